@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSize>
+#include <QtGlobal>
+
+#include <memory>
+
+// The one thing outside the window that the program changes: the display mode.
+// A request carries a width and a height only; its outcome is never examined.
+class DisplayMode
+{
+public:
+    virtual ~DisplayMode() = default;
+
+    // The primary display's size in pixels, as it is now.
+    virtual QSize primarySize() const = 0;
+
+    // The area of all displays together, read from the display server itself
+    // (not from a cached copy that may lag behind a mode change).
+    virtual QSize desktopSize() const = 0;
+
+    virtual void request(quint16 width, quint16 height) = 0;
+};
+
+// The backend for the platform the program runs on: Windows display
+// settings, XRandR under X11, and a backend that changes nothing elsewhere.
+std::unique_ptr<DisplayMode> createPlatformDisplayMode();
