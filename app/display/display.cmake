@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The display-mode backends as one static library, lab11_display:
+# Windows display settings on Windows, XRandR on other Unix systems (chosen at
+# run time when Qt runs on xcb), and a backend that changes nothing elsewhere.
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+
+add_library(lab11_display STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/DisplayMode.h
+    ${CMAKE_CURRENT_LIST_DIR}/DisplayModeBackends.h
+    ${CMAKE_CURRENT_LIST_DIR}/DevModeRecord.h
+    ${CMAKE_CURRENT_LIST_DIR}/DisplayModeFactory.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DisplayModeNull.cpp
+)
+target_include_directories(lab11_display PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_compile_features(lab11_display PUBLIC cxx_std_20)
+target_link_libraries(lab11_display PUBLIC Qt6::Gui)
+
+if(WIN32)
+    target_sources(lab11_display PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DisplayModeWindows.cpp)
+    target_link_libraries(lab11_display PRIVATE user32)
+elseif(UNIX AND NOT APPLE)
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(LAB11_XRANDR REQUIRED IMPORTED_TARGET GLOBAL x11 xrandr)
+    target_sources(lab11_display PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DisplayModeX11.cpp)
+    target_compile_definitions(lab11_display PRIVATE LAB11_DISPLAY_X11)
+    target_link_libraries(lab11_display PRIVATE PkgConfig::LAB11_XRANDR)
+endif()
+
+# The Windows request record is plain bytes, checked on every platform.
+if(BUILD_TESTING)
+    find_package(GTest REQUIRED)
+    add_executable(lab11_devmode_record_test ${CMAKE_CURRENT_LIST_DIR}/tests/DevModeRecordTest.cpp)
+    target_include_directories(lab11_devmode_record_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+    target_compile_features(lab11_devmode_record_test PRIVATE cxx_std_20)
+    target_link_libraries(lab11_devmode_record_test PRIVATE GTest::gtest_main)
+    add_test(NAME display.devmode_record COMMAND lab11_devmode_record_test)
+endif()
