@@ -1,0 +1,233 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# Sourced by the end-to-end scripts: a private Xorg server with the dummy video
+# driver at 1920 x 1080 that also offers 1600 x 900, the program under test on
+# it, and the checks the scripts share. Xorg picks its own free display number
+# (-displayfd); the server is always stopped when the script ends.
+
+E2E_TITLE='Лабораторные работы, 11 класс'
+E2E_SKIP=77
+
+export LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY XAUTHORITY
+
+e2e_skip() {
+    echo "SKIP: $*" >&2
+    exit "$E2E_SKIP"
+}
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    e2e_show_logs
+    exit 1
+}
+
+e2e_note() {
+    echo "$*" >&2
+}
+
+e2e_show_logs() {
+    if [ -n "${E2E_APP_LOG:-}" ] && [ -s "$E2E_APP_LOG" ]; then
+        echo "--- program output" >&2
+        tail -n 40 "$E2E_APP_LOG" >&2
+    fi
+}
+
+# Stops whatever this script started: the program first, then the server.
+e2e_cleanup() {
+    local pid
+    for pid in ${E2E_APP_PID:-} ${E2E_XORG_PID:-}; do
+        if kill -0 "$pid" 2>/dev/null; then
+            kill -TERM "$pid" 2>/dev/null
+            for _ in $(seq 50); do
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -KILL "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        fi
+    done
+    if [ -n "${E2E_TMP:-}" ] && [ -z "${E2E_KEEP:-}" ]; then
+        rm -rf "$E2E_TMP"
+    fi
+}
+
+# Waits until "$@" succeeds, for at most $1 seconds. Returns 1 on time-out.
+e2e_within() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+e2e_write_config() {
+    # Modelines from cvt; the monitor's wide ranges let every mode through.
+    # The dummy driver's RandR 1.2 output DUMMY0 switches among these modes.
+    cat >"$1" <<'EOF'
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+    Option "DontVTSwitch" "true"
+    Option "DontZap" "true"
+EndSection
+
+Section "Monitor"
+    Identifier "Monitor0"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+    Modeline "1920x1080" 173.00 1920 2048 2248 2576 1080 1083 1088 1120 -hsync +vsync
+    Modeline "1600x900" 118.25 1600 1696 1856 2112 900 903 908 934 -hsync +vsync
+EndSection
+
+Section "Device"
+    Identifier "Card0"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+
+Section "Screen"
+    Identifier "Screen0"
+    Device "Card0"
+    Monitor "Monitor0"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Modes "1920x1080" "1600x900"
+        Virtual 1920 1080
+    EndSubSection
+EndSection
+EOF
+}
+
+e2e_dummy_driver_present() {
+    local dir
+    for dir in /usr/lib/xorg/modules/drivers /usr/lib/*/xorg/modules/drivers /usr/lib64/xorg/modules/drivers; do
+        [ -e "$dir/dummy_drv.so" ] && return 0
+    done
+    return 1
+}
+
+e2e_display_ready() {
+    [ -s "$E2E_TMP/display" ] || ! kill -0 "$E2E_XORG_PID" 2>/dev/null
+}
+
+# Starts the server and exports DISPLAY. Skips when Xorg cannot be run here.
+e2e_start_server() {
+    command -v Xorg >/dev/null || e2e_skip "Xorg is not installed (Debian package xserver-xorg-core)"
+    e2e_dummy_driver_present || e2e_skip "Xorg's dummy video driver is not installed (xserver-xorg-video-dummy)"
+    local tool
+    for tool in xdotool xdpyinfo xrandr; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is missing (tools/setup installs it)"
+    done
+
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/lab11-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+
+    e2e_write_config "$E2E_TMP/xorg.conf"
+    # An own configuration directory keeps the host's xorg.conf.d snippets out.
+    mkdir "$E2E_TMP/xorg.conf.d"
+    echo '# nothing beyond xorg.conf' >"$E2E_TMP/xorg.conf.d/00-none.conf"
+    mkdir -m 700 "$E2E_TMP/runtime"
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+
+    # -sharevts and -novtswitch: the server neither takes over nor switches
+    # the console; AutoAddDevices off: it does not open the machine's input
+    # devices. Input comes from xdotool through XTEST.
+    local fd
+    exec {fd}>"$E2E_TMP/display"
+    Xorg -displayfd "$fd" -config "$E2E_TMP/xorg.conf" -configdir "$E2E_TMP/xorg.conf.d" \
+        -logfile "$E2E_TMP/Xorg.log" -noreset -nolisten tcp -sharevts -novtswitch \
+        </dev/null >"$E2E_TMP/Xorg.out" 2>&1 &
+    E2E_XORG_PID=$!
+    exec {fd}>&-
+
+    if ! e2e_within 30 e2e_display_ready || ! kill -0 "$E2E_XORG_PID" 2>/dev/null; then
+        local why
+        why=$(grep -E '\(EE\)|Fatal' "$E2E_TMP/Xorg.log" "$E2E_TMP/Xorg.out" 2>/dev/null | tail -n 5)
+        if [ "$(id -u)" -ne 0 ]; then
+            e2e_skip "Xorg would not start as an ordinary user; run the tests as root. Xorg said: $why"
+        fi
+        e2e_fail "Xorg did not start: $why"
+    fi
+    export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    e2e_within 10 xdpyinfo >/dev/null 2>&1 || e2e_fail "Xorg on $DISPLAY takes no connection"
+    e2e_note "Xorg with the dummy driver on $DISPLAY"
+    [ "$(e2e_screen_size)" = 1920x1080 ] || e2e_fail "the server starts at $(e2e_screen_size), not 1920x1080"
+}
+
+# The root window's size as a new client sees it, such as 1920x1080.
+e2e_screen_size() {
+    xdpyinfo 2>/dev/null | awk '/dimensions:/ { print $2; exit }'
+}
+
+# The size of the mode on the primary output, such as 1920x1080.
+e2e_primary_mode() {
+    xrandr --current 2>/dev/null | awk '/ connected primary / { split($4, g, "+"); print g[1]; exit }'
+}
+
+# Both must agree: the screen and the primary output's mode.
+e2e_expect_display() {
+    local want=$1 when=$2 screen mode
+    screen=$(e2e_screen_size)
+    mode=$(e2e_primary_mode)
+    [ "$screen" = "$want" ] && [ "$mode" = "$want" ] ||
+        e2e_fail "$when: the screen is ${screen:-unknown} and the primary output's mode ${mode:-unknown}, expected $want"
+}
+
+# Starts the program on the server; its signals at their defaults, as a
+# program started from a desktop has them (a shell would leave SIGINT ignored).
+e2e_start_program() {
+    E2E_APP_LOG="$E2E_TMP/program.log"
+    env --default-signal QT_QPA_PLATFORM=xcb "$@" </dev/null >"$E2E_APP_LOG" 2>&1 &
+    E2E_APP_PID=$!
+}
+
+e2e_find_window() {
+    E2E_WINDOW=$(xdotool search --onlyvisible --name "^${E2E_TITLE}\$" 2>/dev/null | head -n 1)
+    [ -n "$E2E_WINDOW" ] && return 0
+    kill -0 "$E2E_APP_PID" 2>/dev/null || return 0
+    return 1
+}
+
+# Sets E2E_WINDOW to the program's window once it is shown.
+e2e_wait_window() {
+    E2E_WINDOW=
+    e2e_within 30 e2e_find_window || e2e_fail "no window titled \"$E2E_TITLE\" within 30 s"
+    [ -n "$E2E_WINDOW" ] || e2e_fail "the program ended before its window appeared"
+}
+
+# X,Y WIDTHxHEIGHT of the program's window on the screen.
+e2e_window_geometry() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" 2>/dev/null)"
+    echo "${X:-?},${Y:-?} ${WIDTH:-?}x${HEIGHT:-?}"
+}
+
+e2e_window_at() {
+    [ "$(e2e_window_geometry)" = "$1" ]
+}
+
+e2e_program_ended() {
+    ! kill -0 "$E2E_APP_PID" 2>/dev/null
+}
+
+# Waits for the program to end and sets E2E_STATUS to its exit status.
+e2e_wait_end() {
+    e2e_within 20 e2e_program_ended || e2e_fail "the program is still running 20 s after $1"
+    wait "$E2E_APP_PID"
+    E2E_STATUS=$?
+    E2E_APP_PID=
+}
+
+# Clicks the window at a point of its client area.
+e2e_click() {
+    local x=$1 y=$2 WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
+    xdotool mousemove $((X + x)) $((Y + y)) click 1
+}
