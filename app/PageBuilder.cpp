@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Turns a page's table of element rows into the page's elements.
+#include "Unit1.h"
+
+#include "toolkit/Colours.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Page.h"
+#include "toolkit/PictureElement.h"
+#include "toolkit/Shape.h"
+#include "toolkit/SpeedButton.h"
+#include "toolkit/TextLabel.h"
+
+namespace {
+
+QFont fontOf(const FontSpec &spec, const Page *page, bool bold)
+{
+    if (!spec.face)
+        return page->font();
+    return Fonts::font(spec.face, spec.pixelHeight, bold);
+}
+
+QColor colorOf(const FontSpec &spec, const Page *page)
+{
+    return spec.face || spec.color ? QColor(spec.color) : page->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+void TmainForm::buildPage(Page *page, std::span<const ElementRow> rows)
+{
+    for (const ElementRow &row : rows) {
+        QWidget *widget = createElement(page, row);
+        widget->setObjectName(QString::fromLatin1(row.name));
+        m_elements.insert(widget->objectName(), widget);
+    }
+}
+
+QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
+{
+    const QRect place(row.left, row.top, row.width, row.height);
+    const bool bold = row.settings & Bold;
+    switch (row.kind) {
+    case Kind::Picture:
+    case Kind::Store:
+    case Kind::Overlay: {
+        auto *picture = new PictureElement(page);
+        picture->setGeometry(place);
+        picture->setAutoSize(row.settings & AutoSize);
+        picture->setStretch(row.settings & Stretch);
+        picture->setTransparent(row.settings & Transparent);
+        if (row.picture)
+            picture->setPicture(m_pictures.picture(QString::fromLatin1(row.picture)));
+        if (row.settings & HandCursor)
+            picture->setCursor(Qt::PointingHandCursor);
+        if (row.kind == Kind::Store)
+            picture->hide();
+        connectHandlers(picture, row.on);
+        return picture;
+    }
+    case Kind::Label: {
+        auto *label = new TextLabel(page);
+        label->setGeometry(place);
+        label->setup(QString::fromUtf8(row.text), fontOf(row.font, page, bold), colorOf(row.font, page),
+                     row.settings & WordWrap, !(row.settings & OpaqueText));
+        return label;
+    }
+    case Kind::Frame:
+    case Kind::Box: {
+        auto *shape = new Shape(page, QColor(row.pen), row.kind == Kind::Box, Colours::clWhite);
+        shape->setGeometry(place);
+        return shape;
+    }
+    case Kind::SpeedButton: {
+        auto *button = new SpeedButton(QString::fromUtf8(row.text), page);
+        button->setGeometry(place);
+        button->setFont(fontOf(row.font, page, bold));
+        if (row.on.click)
+            connect(button, &QPushButton::clicked, this, row.on.click);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+void TmainForm::connectHandlers(PictureElement *picture, const Handlers &on)
+{
+    if (on.click)
+        connect(picture, &PictureElement::clicked, this, on.click);
+    if (on.mouseDown)
+        connect(picture, &PictureElement::mousePressed, this, on.mouseDown);
+    if (on.mouseUp)
+        connect(picture, &PictureElement::mouseReleased, this, on.mouseUp);
+    if (on.mouseMove) {
+        picture->setMouseTracking(true);
+        connect(picture, &PictureElement::mouseMoved, this, on.mouseMove);
+    }
+}

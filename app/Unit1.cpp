@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Unit1.h"
+
+#include "Scenes.h"
+#include "toolkit/Colours.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Page.h"
+#include "toolkit/PictureElement.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr int PageHeight = 746;
+constexpr int PageShownWidth = 1380;
+
+// The five pages, in creation order.
+struct PageRow
+{
+    Page *TmainForm::*page;
+    const char *name;
+    const char *caption;
+    int left;
+    int top;
+    int storedWidth;
+    QRgb fontColor;
+    bool ownBackground; // paints its own opaque white instead of the window's
+    std::span<const ElementRow> (*elements)();
+};
+
+const PageRow Pages[] = {
+    {&TmainForm::GB0, "GB0", "Лабораторная работа", 8, 8, 0, Colours::clWindowFrame, false, TitlePageElements},
+    {&TmainForm::GB1, "GB1", "Ход работы", 8, 8, 0, Colours::clWindowFrame, false, ProcedurePageElements},
+    {&TmainForm::GB2, "GB2", "Опыт 1", 0, 8, 1380, Colours::clWindowFrame, true, Experiment1Elements},
+    {&TmainForm::GB3, "GB3", "Опыт 2", 8, 0, 0, Colours::clWindowText, false, Experiment2Elements},
+    {&TmainForm::GB4, "GB4", "Контрольные вопросы", 8, 8, 0, Colours::clWindowFrame, false, QuestionsPageElements},
+};
+
+// The button column, in creation order.
+struct ButtonRow
+{
+    QPushButton *TmainForm::*button;
+    const char *name;
+    const char *caption;
+    int top;
+    void (TmainForm::*click)();
+};
+
+const ButtonRow Buttons[] = {
+    {&TmainForm::Btn_tit, "Btn_tit", "титульный лист", 452, &TmainForm::Btn_titClick},
+    {&TmainForm::Btn_teor, "Btn_teor", "ход работы", 484, &TmainForm::Btn_teorClick},
+    {&TmainForm::Btn_exp1, "Btn_exp1", "задание 1", 516, &TmainForm::Btn_exp1Click},
+    {&TmainForm::Button1, "Button1", "задание 2", 548, &TmainForm::Button1Click},
+    {&TmainForm::Btn_vopr, "Btn_vopr", "вопросы", 580, &TmainForm::Btn_voprClick},
+    {&TmainForm::Btn_close, "Btn_close", "выход", 678, &TmainForm::Btn_closeClick},
+};
+constexpr int ButtonLeft = 1404;
+constexpr QSize ButtonSize{160, 25};
+
+// "задание 2" comes last although it sits between "задание 1" and "вопросы".
+QPushButton *TmainForm::*const TabOrder[] = {
+    &TmainForm::Btn_tit, &TmainForm::Btn_teor, &TmainForm::Btn_exp1,
+    &TmainForm::Btn_vopr, &TmainForm::Btn_close, &TmainForm::Button1,
+};
+
+} // namespace
+
+TmainForm::TmainForm(std::unique_ptr<DisplayMode> display)
+    : QWidget(nullptr)
+    , m_display(std::move(display))
+{
+    setObjectName(QStringLiteral("mainForm"));
+    applyWindowSettings();
+    buildPages();
+    buildButtons();
+    bindExperiment1();
+    bindExperiment2();
+    FormCreate();
+}
+
+TmainForm::~TmainForm()
+{
+    qApp->removeEventFilter(this);
+    FormDestroy();
+}
+
+void TmainForm::applyWindowSettings()
+{
+    setWindowTitle(QStringLiteral("Лабораторные работы, 11 класс"));
+    // A fixed dialog frame with a close box and a system menu, no minimise or
+    // maximise box, on top of other windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Colours::clWhite);
+    white.setColor(QPalette::WindowText, Colours::clWindowText);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setFont(Fonts::font("MS Sans Serif", 11));
+    setFixedSize(1584, 762); // the client area as stored
+    // Key preview: the window sees every keystroke before the focused control.
+    qApp->installEventFilter(this);
+}
+
+void TmainForm::buildPages()
+{
+    for (const PageRow &row : Pages) {
+        auto *page = new Page(QString::fromUtf8(row.caption), this);
+        page->setObjectName(QString::fromLatin1(row.name));
+        page->setGeometry(row.left, row.top, row.storedWidth, PageHeight);
+        page->setFont(Fonts::font("MS Sans Serif", 16));
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::WindowText, row.fontColor);
+        palette.setColor(QPalette::Window, Colours::clWhite);
+        page->setPalette(palette);
+        if (row.ownBackground) {
+            page->setParentColor(false);
+            page->setParentBackground(false);
+        }
+        this->*row.page = page;
+        m_elements.insert(page->objectName(), page);
+        buildPage(page, row.elements());
+    }
+}
+
+void TmainForm::buildButtons()
+{
+    for (const ButtonRow &row : Buttons) {
+        auto *button = new QPushButton(QString::fromUtf8(row.caption), this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(QRect(QPoint(ButtonLeft, row.top), ButtonSize));
+        button->setFont(Fonts::font("Arial", 19));
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, row.click);
+        this->*row.button = button;
+        m_elements.insert(button->objectName(), button);
+    }
+    for (size_t i = 0; i + 1 < std::size(TabOrder); ++i)
+        setTabOrder(this->*TabOrder[i], this->*TabOrder[i + 1]);
+    Btn_tit->setFocus();
+}
+
+// ---- start-up and shutdown ------------------------------------------------
+
+void TmainForm::FormCreate()
+{
+    const QSize screen = m_display->primarySize();
+    SavedScreenWidth = static_cast<quint16>(screen.width());
+    SavedScreenHeight = static_cast<quint16>(screen.height());
+    SetDisplayMode(1600, 900);
+    setOuterSize(QSize(1600, 800));
+    ShowPage(GB0);
+    Exp1Switch = 0;
+    Exp1Direction = 1;
+    for (PictureElement *overlay : {Img_str, Image11}) {
+        Canvas &canvas = overlay->canvas();
+        canvas.setPenColor(Colours::clBlack);
+        canvas.setBrushColor(Colours::clBlue);
+        canvas.fillRect(0, 0, overlay->width(), overlay->height());
+        overlay->canvasChanged();
+        overlay->setTransparent(true);
+    }
+    DrawNeedle(Img_str, 60);
+    DrawNeedle(Image11, 0);
+    DrawLeads(0);
+    Img_r1->setLeft(246);
+    Img_r2->setLeft(305);
+    GB2->setDoubleBuffered(true);
+    GB3->setDoubleBuffered(true);
+}
+
+void TmainForm::FormDestroy()
+{
+    SetDisplayMode(SavedScreenWidth, SavedScreenHeight);
+}
+
+void TmainForm::SetDisplayMode(quint16 width, quint16 height)
+{
+    m_display->request(width, height);
+}
+
+void TmainForm::placeOnDesktop()
+{
+    // Centred on the area of all displays together, read from the display
+    // server so that the mode switched at start is already counted.
+    const QSize desktop = m_display->desktopSize();
+    const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
+    const int left = std::max(0, (desktop.width() - outer.width()) / 2);
+    const int top = std::max(0, (desktop.height() - outer.height()) / 2);
+    move(left, top);
+}
+
+// The outer size includes the frame that the window manager adds; the client
+// area is what is left of it. Until the frame is known it counts as none.
+void TmainForm::setOuterSize(QSize outer)
+{
+    m_outerSize = outer;
+    fitOuterSize();
+}
+
+void TmainForm::fitOuterSize()
+{
+    if (!m_outerSize.isValid())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = m_outerSize - frame;
+    if (client != size())
+        setFixedSize(client);
+}
+
+bool TmainForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitOuterSize();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+// ---- the page switch --------------------------------------------------------
+
+void TmainForm::ShowPage(Page *page)
+{
+    for (Page *each : {GB0, GB1, GB2, GB3, GB4})
+        each->setWidth(each == page ? PageShownWidth : 0);
+}
+
+void TmainForm::Btn_titClick() { ShowPage(GB0); }
+void TmainForm::Btn_teorClick() { ShowPage(GB1); }
+void TmainForm::Btn_exp1Click() { ShowPage(GB2); }
+void TmainForm::Btn_voprClick() { ShowPage(GB4); }
+void TmainForm::Btn_closeClick() { close(); }
+
+// ---- keys ----------------------------------------------------------------------
+
+void TmainForm::FormKeyPress(QChar key)
+{
+    if (key.unicode() == 27)
+        close();
+}
+
+bool TmainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || target->window() != this)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (!key->text().isEmpty())
+        FormKeyPress(key->text().front());
+    if (key->key() == Qt::Key_Escape)
+        return true;
+    // A button outside a dialog ignores Enter by itself; here Enter clicks the
+    // focused button as Space does.
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+        if (auto *button = qobject_cast<QPushButton *>(target); button && button->hasFocus()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}

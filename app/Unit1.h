@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ElementTable.h"
+#include "ModuleState.h"
+#include "display/DisplayMode.h"
+#include "toolkit/PictureLibrary.h"
+
+#include <QHash>
+#include <QSize>
+#include <QWidget>
+
+#include <memory>
+#include <span>
+
+class Page;
+class PictureElement;
+class QPushButton;
+class SpeedButton;
+
+// The main window: five pages on top of one another at the left, a column of
+// six buttons at the right. Every event handler of the program is a method of
+// this class; each lives in the folder of its subsystem.
+class TmainForm : public QWidget, protected ModuleState
+{
+    Q_OBJECT
+
+public:
+    explicit TmainForm(std::unique_ptr<DisplayMode> display = createPlatformDisplayMode());
+    ~TmainForm() override;
+
+    const ModuleState &moduleState() const { return *this; }
+
+    // Places the window centred on the desktop, as it is first shown.
+    void placeOnDesktop();
+
+    // --- the shell
+    void FormCreate();
+    void FormDestroy();
+    void FormKeyPress(QChar key);
+    void ShowPage(Page *page);
+    void SetDisplayMode(quint16 width, quint16 height);
+
+    void Btn_titClick();
+    void Btn_teorClick();
+    void Btn_exp1Click();
+    void Button1Click();
+    void Btn_voprClick();
+    void Btn_closeClick();
+
+    // --- the overlays
+    void DrawNeedle(PictureElement *overlay, int degrees);
+    void DrawLeads(int offset);
+
+    // --- experiment 1
+    void Img_vklClick();
+    void Img_polzMouseDown(Qt::MouseButton button, int x, int y);
+    void Img_polzMouseMove(int x, int y);
+    void Img_polzMouseUp(Qt::MouseButton button, int x, int y);
+    void SpeedButton1Click();
+
+    // --- experiment 2
+    void Img_kClick();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void Img_magMouseDown(Qt::MouseButton button, int x, int y);
+    void Img_magMouseMove(int x, int y);
+    void Img_magMouseUp(Qt::MouseButton button, int x, int y);
+
+    // An element of any page by its name in the window description.
+    template<typename T = QWidget>
+    T *element(const char *name) const
+    {
+        return qobject_cast<T *>(m_elements.value(QString::fromLatin1(name)));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void applyWindowSettings();
+    void buildButtons();
+    void buildPages();
+    void buildPage(Page *page, std::span<const ElementRow> rows);
+    QWidget *createElement(Page *page, const ElementRow &row);
+    void connectHandlers(PictureElement *picture, const Handlers &on);
+    void bindExperiment1();
+    void bindExperiment2();
+    void coilAtRest();
+    void setOuterSize(QSize outer);
+    void fitOuterSize();
+
+    std::unique_ptr<DisplayMode> m_display;
+    PictureLibrary m_pictures;
+    QHash<QString, QWidget *> m_elements;
+    QSize m_outerSize;
+
+public:
+    // The elements the handlers work on, named as in the window description.
+    Page *GB0 = nullptr;
+    Page *GB1 = nullptr;
+    Page *GB2 = nullptr;
+    Page *GB3 = nullptr;
+    Page *GB4 = nullptr;
+
+    QPushButton *Btn_tit = nullptr;
+    QPushButton *Btn_teor = nullptr;
+    QPushButton *Btn_exp1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Btn_vopr = nullptr;
+    QPushButton *Btn_close = nullptr;
+
+    // experiment 1
+    PictureElement *Img_podv = nullptr;
+    PictureElement *Img_magn = nullptr;
+    PictureElement *Img_pruz = nullptr;
+    PictureElement *Img_kl1 = nullptr;
+    PictureElement *Img_kl0 = nullptr;
+    PictureElement *Img_npr = nullptr;
+    PictureElement *Img_npo = nullptr;
+    PictureElement *Img_str = nullptr;
+    PictureElement *Img_fon = nullptr;
+    PictureElement *Img_vkl = nullptr;
+    PictureElement *Img_polz = nullptr;
+    PictureElement *Img_f1 = nullptr;
+    PictureElement *Img_f2 = nullptr;
+    PictureElement *Img_nt = nullptr;
+    SpeedButton *SpeedButton1 = nullptr;
+
+    // experiment 2
+    PictureElement *Image11 = nullptr;
+    PictureElement *Img_r2 = nullptr;
+    PictureElement *Img_shnur = nullptr;
+    PictureElement *Img_np = nullptr;
+    PictureElement *Img_ff = nullptr;
+    PictureElement *Img_ff1 = nullptr;
+    PictureElement *Img_ff2 = nullptr;
+    PictureElement *Img_k = nullptr;
+    SpeedButton *SpeedButton2 = nullptr;
+    SpeedButton *SpeedButton3 = nullptr;
+    PictureElement *Img_mag1 = nullptr;
+    PictureElement *Img_mag2 = nullptr;
+    PictureElement *Img_mag = nullptr;
+    PictureElement *Img_r1 = nullptr;
+};

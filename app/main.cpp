@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Unit1.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include "UnixSignals.h"
+#endif
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    try {
+        TmainForm mainForm;
+#ifdef Q_OS_UNIX
+        closeOnTerminationSignals(&mainForm);
+#endif
+        mainForm.placeOnDesktop();
+        mainForm.show();
+        return application.exec();
+    } catch (const PictureLoadError &error) {
+        std::fprintf(stderr, "lab11: %s\n", error.what());
+        return 1;
+    }
+}

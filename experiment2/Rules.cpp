@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Rules.h"
+
+#include "toolkit/Rounding.h"
+
+namespace Exp2 {
+
+int clampMagnet(int left)
+{
+    if (left < MagnetMin)
+        left = MagnetMin;
+    if (left > MagnetMax)
+        left = MagnetMax;
+    return left;
+}
+
+int coilSwing(int magnetLeft)
+{
+    return Round((MagnetMax - magnetLeft) / 4.0);
+}
+
+int coilOffset(int direction, int poles, int swing)
+{
+    return direction == poles ? swing : -swing;
+}
+
+int needleAngle(int exp2Switch, int direction)
+{
+    if (exp2Switch != 1)
+        return 0;
+    return direction == 1 ? -30 : 30;
+}
+
+} // namespace Exp2

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Leads.h"
+
+namespace Leads {
+
+void paint(Canvas &canvas, int offset)
+{
+    canvas.setBrushColor(Background);
+    canvas.fillRect(0, 0, OverlayWidth, OverlayHeight);
+    for (const Line &line : Lines) {
+        canvas.setPenColor(line.color);
+        canvas.moveTo(line.topX, 0);
+        canvas.lineTo(line.topX + offset, OverlayHeight);
+    }
+}
+
+} // namespace Leads

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/Canvas.h"
+
+#include <QPoint>
+#include <QRgb>
+
+// The meter needle: a one-pixel line from a pivot just below the overlay's
+// bottom row to a tip on a circle of radius NeedleLength around it.
+namespace Needle {
+
+constexpr int OverlayWidth = 143;
+constexpr int OverlayHeight = 79;
+constexpr QPoint Pivot{72, 79};
+constexpr int Length = 79;
+constexpr QRgb Background = qRgb(0, 0, 255); // the blue that the overlay leaves out
+constexpr QRgb Ink = qRgb(0, 0, 0);
+
+// Degrees to radians: pi (64 significant bits) times degrees over 180 in
+// extended precision, rounded once to double. A double-precision pi lands one
+// unit short at 30 and 60 degrees and moves the tip by a pixel.
+double toRadians(int degrees);
+
+struct Tip
+{
+    double radians;
+    int x;
+    int y;
+};
+
+// Positive angles lean the needle to the left, 0 is straight up.
+Tip tipFor(int degrees, int length = Length);
+
+// Clears the whole bitmap with the brush, then draws the needle with the pen.
+void paint(Canvas &canvas, const Tip &tip);
+
+} // namespace Needle

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two drawings that handlers repeat: a meter needle and the ring's leads.
+#include "app/Unit1.h"
+#include "overlays/Leads.h"
+#include "overlays/Needle.h"
+#include "toolkit/PictureElement.h"
+
+void TmainForm::DrawNeedle(PictureElement *overlay, int degrees)
+{
+    const Needle::Tip tip = Needle::tipFor(degrees, NeedleLength);
+    NeedleAngle = tip.radians;
+    NeedleTipX = tip.x;
+    NeedleTipY = tip.y;
+    Needle::paint(overlay->canvas(), tip);
+    overlay->canvasChanged();
+}
+
+void TmainForm::DrawLeads(int offset)
+{
+    Leads::paint(Img_shnur->canvas(), offset);
+    Img_shnur->canvasChanged();
+    Img_shnur->setTransparent(true);
+}

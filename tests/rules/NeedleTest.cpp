@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overlays/Needle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TipCase
+{
+    int degrees;
+    int x;
+    int y;
+};
+
+class NeedleTip : public testing::TestWithParam<TipCase>
+{
+};
+
+// The meters' scales are drawn for exactly these tips; a double-precision pi
+// or a truncating round moves 60, 30, -30 and -60 degrees by a pixel.
+TEST_P(NeedleTip, landsOnTheWorkedPixel)
+{
+    const TipCase c = GetParam();
+    const Needle::Tip tip = Needle::tipFor(c.degrees);
+    EXPECT_EQ(tip.x, c.x);
+    EXPECT_EQ(tip.y, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedValues, NeedleTip,
+                         testing::Values(TipCase{60, 4, 40}, TipCase{59, 4, 38},
+                                         TipCase{45, 16, 23}, TipCase{30, 32, 11}, TipCase{15, 52, 3},
+                                         TipCase{6, 64, 0}, TipCase{0, 72, 0}, TipCase{-15, 92, 3},
+                                         TipCase{-30, 112, 11}, TipCase{-45, 128, 23}, TipCase{-60, 140, 40}));
+
+Canvas drawn(int degrees)
+{
+    Canvas canvas(Needle::OverlayWidth, Needle::OverlayHeight);
+    canvas.setPenColor(Needle::Ink);
+    canvas.setBrushColor(Needle::Background);
+    Needle::paint(canvas, Needle::tipFor(degrees));
+    return canvas;
+}
+
+TEST(NeedleDrawing, uprightNeedleStopsOneRowShortOfItsTip)
+{
+    const Canvas canvas = drawn(0);
+    for (int y = 1; y <= 78; ++y)
+        EXPECT_EQ(canvas.pixel(72, y), Needle::Ink) << "row " << y;
+    EXPECT_EQ(canvas.pixel(72, 0), Needle::Background);
+    int inked = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            inked += canvas.pixel(x, y) == Needle::Ink;
+    EXPECT_EQ(inked, 78);
+}
+
+TEST(NeedleDrawing, bottomLeftPixelStaysBlueAtEveryAngle)
+{
+    for (int degrees = -60; degrees <= 60; ++degrees) {
+        const Canvas canvas = drawn(degrees);
+        EXPECT_EQ(canvas.pixel(0, Needle::OverlayHeight - 1), Needle::Background) << degrees;
+    }
+}
+
+TEST(NeedleDrawing, lineReachesTheNeighbourOfItsTipAndNoFurther)
+{
+    for (int degrees : {60, 45, 30, -30, -45, -60}) {
+        const Canvas canvas = drawn(degrees);
+        const Needle::Tip tip = Needle::tipFor(degrees);
+        EXPECT_EQ(canvas.pixel(tip.x, tip.y), Needle::Background) << degrees;
+        bool neighbourInked = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = tip.x + dx, y = tip.y + dy;
+                if (x >= 0 && y >= 0 && x < canvas.width() && y < canvas.height())
+                    neighbourInked |= canvas.pixel(x, y) == Needle::Ink;
+            }
+        EXPECT_TRUE(neighbourInked) << degrees;
+    }
+}
+
+TEST(NeedleDrawing, redrawLeavesNoTraceOfTheEarlierNeedle)
+{
+    Canvas canvas(Needle::OverlayWidth, Needle::OverlayHeight);
+    canvas.setPenColor(Needle::Ink);
+    canvas.setBrushColor(Needle::Background);
+    Needle::paint(canvas, Needle::tipFor(60));
+    Needle::paint(canvas, Needle::tipFor(-60));
+    const Canvas fresh = drawn(-60);
+    EXPECT_EQ(canvas.image(), fresh.image());
+}
+
+} // namespace

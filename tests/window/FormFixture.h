@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "RecordingDisplay.h"
+#include "Unit1.h"
+#include "toolkit/Page.h"
+#include "toolkit/PictureElement.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The real main window, shown on the offscreen platform, with a display that
+// only records what it is asked.
+class FormFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        log = std::make_shared<RecordingDisplay::Log>();
+        form = std::make_unique<TmainForm>(std::make_unique<RecordingDisplay>(QSize(1920, 1080), log));
+        form->placeOnDesktop();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void TearDown() override { form.reset(); }
+
+    const ModuleState &state() const { return form->moduleState(); }
+
+    QList<Page *> pages() const { return {form->GB0, form->GB1, form->GB2, form->GB3, form->GB4}; }
+
+    Page *shownPage() const
+    {
+        Page *shown = nullptr;
+        for (Page *page : pages())
+            if (page->width() == 1380)
+                shown = page;
+        return shown;
+    }
+
+    int pagesShown() const
+    {
+        int count = 0;
+        for (Page *page : pages()) {
+            EXPECT_TRUE(page->width() == 1380 || page->width() == 0) << page->objectName().toStdString();
+            count += page->width() == 1380;
+        }
+        return count;
+    }
+
+    QWindow *window() const { return form->windowHandle(); }
+
+    // Window coordinates of a point given in an element's own pixels.
+    QPoint at(const QWidget *widget, QPoint local) const { return widget->mapTo(form.get(), local); }
+
+    // Mouse events go through the window, as the platform delivers them, so
+    // Qt's own routing (the press grab, mouse tracking) is what is tested.
+    void click(const QWidget *widget) { click(widget, widget->rect().center()); }
+    void click(const QWidget *widget, QPoint local) { QTest::mouseClick(window(), Qt::LeftButton, {}, at(widget, local)); }
+    void press(const QWidget *widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(window(), button, {}, at(widget, local));
+    }
+    void moveTo(const QWidget *page, QPoint pagePoint) { QTest::mouseMove(window(), at(page, pagePoint)); }
+    void release(const QWidget *page, QPoint pagePoint, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(window(), button, {}, at(page, pagePoint));
+    }
+    void key(Qt::Key key) { QTest::keyClick(window(), key); }
+
+    // The colour painted at a point of a page, read from a grab of the window.
+    QRgb painted(QWidget *page, QPoint at)
+    {
+        const QImage image = form->grab(QRect(page->mapTo(form.get(), at), QSize(1, 1))).toImage();
+        return image.pixel(0, 0) | 0xff000000u;
+    }
+
+    std::shared_ptr<RecordingDisplay::Log> log;
+    std::unique_ptr<TmainForm> form;
+};

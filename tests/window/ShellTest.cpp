@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a pupil meets it: start-up state, the page buttons, the keys,
+// the display mode, and the overlays drawn at rest.
+#include "FormFixture.h"
+
+#include "overlays/Needle.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+using Shell = FormFixture;
+
+TEST_F(Shell, startsOnTheTitlePageWithEveryValueAtItsStartValue)
+{
+    EXPECT_EQ(shownPage(), form->GB0);
+    EXPECT_EQ(pagesShown(), 1);
+    const ModuleState &s = state();
+    EXPECT_EQ(s.SavedScreenWidth, 1920);
+    EXPECT_EQ(s.SavedScreenHeight, 1080);
+    EXPECT_EQ(s.Exp1Switch, 0);
+    EXPECT_EQ(s.Exp1Direction, 1);
+    EXPECT_EQ(s.MagnetShift, 0);
+    EXPECT_EQ(s.MeterDeflection, 0);
+    EXPECT_FALSE(s.Dragging);
+    EXPECT_EQ(s.SliderGrabX, 0);
+    EXPECT_EQ(s.MagnetGrabX, 0);
+    EXPECT_EQ(s.Exp2Switch, 0);
+    EXPECT_EQ(s.Exp2Direction, 0);
+    EXPECT_EQ(s.MagnetPoles, 0);
+    EXPECT_EQ(s.CoilSwing, 0);
+    EXPECT_EQ(s.NeedleLength, 79);
+    EXPECT_EQ(s.NeedleAngle, 0.0);
+    EXPECT_EQ(s.NeedleTipX, 72);
+    EXPECT_EQ(s.NeedleTipY, 0);
+    EXPECT_TRUE(form->GB2->doubleBuffered());
+    EXPECT_TRUE(form->GB3->doubleBuffered());
+}
+
+TEST_F(Shell, windowIsTheFixedDialogCentredOnTheSwitchedDisplay)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Лабораторные работы, 11 класс"));
+    EXPECT_EQ(form->frameGeometry(), QRect(0, 50, 1600, 800));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(Shell, displayIsSwitchedAtStartAndPutBackAtTheEnd)
+{
+    ASSERT_EQ(log->requests, QList<QSize>{QSize(1600, 900)});
+    form.reset();
+    EXPECT_EQ(log->requests, (QList<QSize>{QSize(1600, 900), QSize(1920, 1080)}));
+}
+
+TEST(ShellDisplay, alreadySwitchedDisplayIsStillAskedBothTimes)
+{
+    auto log = std::make_shared<RecordingDisplay::Log>();
+    auto form = std::make_unique<TmainForm>(std::make_unique<RecordingDisplay>(QSize(1600, 900), log));
+    form.reset();
+    EXPECT_EQ(log->requests, (QList<QSize>{QSize(1600, 900), QSize(1600, 900)}));
+}
+
+TEST_F(Shell, eachButtonShowsItsPageAndOnlyThat)
+{
+    const QList<std::pair<QPushButton *, Page *>> buttons{
+        {form->Btn_teor, form->GB1}, {form->Btn_exp1, form->GB2}, {form->Button1, form->GB3},
+        {form->Btn_vopr, form->GB4}, {form->Btn_tit, form->GB0}, {form->Btn_vopr, form->GB4},
+    };
+    for (const auto &[button, page] : buttons) {
+        click(button);
+        EXPECT_EQ(shownPage(), page) << button->objectName().toStdString();
+        EXPECT_EQ(pagesShown(), 1);
+        EXPECT_EQ(page->height(), 746);
+    }
+}
+
+TEST_F(Shell, anyClickSequenceLeavesExactlyOnePageShown)
+{
+    QRandomGenerator random(20261222);
+    const QList<QPushButton *> buttons{form->Btn_tit, form->Btn_teor, form->Btn_exp1, form->Button1,
+                                       form->Btn_vopr};
+    for (int i = 0; i < 60; ++i) {
+        click(buttons[random.bounded(int(buttons.size()))]);
+        ASSERT_EQ(pagesShown(), 1);
+    }
+}
+
+TEST_F(Shell, pagesKeepTheirPlacesCaptionsAndColours)
+{
+    struct Expected
+    {
+        Page *page;
+        QPoint place;
+        const char *caption;
+    };
+    for (const Expected &e : {Expected{form->GB0, {8, 8}, "Лабораторная работа"}, Expected{form->GB1, {8, 8}, "Ход работы"},
+                              Expected{form->GB2, {0, 8}, "Опыт 1"}, Expected{form->GB3, {8, 0}, "Опыт 2"},
+                              Expected{form->GB4, {8, 8}, "Контрольные вопросы"}}) {
+        EXPECT_EQ(e.page->pos(), e.place);
+        EXPECT_EQ(e.page->title(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(e.page->font().pixelSize(), 16);
+    }
+    EXPECT_FALSE(form->GB2->parentColor());
+    EXPECT_TRUE(form->GB3->parentColor());
+    click(form->Button1);
+    EXPECT_FALSE(form->GB3->parentColor());
+    EXPECT_FALSE(form->GB3->parentBackground());
+}
+
+TEST_F(Shell, tabCyclesTheSixButtonsWithZadanie2Last)
+{
+    EXPECT_EQ(QApplication::focusWidget(), form->Btn_tit);
+    const QList<QPushButton *> order{form->Btn_teor, form->Btn_exp1, form->Btn_vopr, form->Btn_close,
+                                     form->Button1, form->Btn_tit, form->Btn_teor};
+    for (QPushButton *next : order) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(Shell, spaceAndEnterClickTheFocusedButton)
+{
+    form->Btn_vopr->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_EQ(shownPage(), form->GB4);
+    form->Btn_exp1->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownPage(), form->GB2);
+    form->Btn_teor->setFocus();
+    key(Qt::Key_Enter);
+    EXPECT_EQ(shownPage(), form->GB1);
+}
+
+TEST_F(Shell, otherCharactersAreIgnored)
+{
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_Q, Qt::Key_1, Qt::Key_F4, Qt::Key_Backspace})
+        key(k);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(shownPage(), form->GB0);
+}
+
+class ShellEscape : public FormFixture, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ShellEscape, escapeClosesWhicheverButtonHasTheFocus)
+{
+    form->element(GetParam())->setFocus();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    form.reset();
+    EXPECT_EQ(log->requests.last(), QSize(1920, 1080));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ShellEscape,
+                         testing::Values("Btn_tit", "Btn_teor", "Btn_exp1", "Button1", "Btn_vopr", "Btn_close"));
+
+TEST_F(Shell, vykhodClosesAtOnce)
+{
+    click(form->Btn_close);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Shell, needlesAndLeadsAreDrawnAtRest)
+{
+    // The bitmaps themselves.
+    const Canvas &ammeter = form->Img_str->canvas();
+    EXPECT_EQ(ammeter.pixel(4, 40), Needle::Background);
+    EXPECT_EQ(ammeter.pixel(0, 78), Needle::Background);
+    const Canvas &milliammeter = form->Image11->canvas();
+    for (int y = 1; y < 79; ++y)
+        ASSERT_EQ(milliammeter.pixel(72, y), Needle::Ink);
+    EXPECT_EQ(milliammeter.pixel(72, 0), Needle::Background);
+    const Canvas &leads = form->Img_shnur->canvas();
+    for (int x = 35; x <= 44; ++x)
+        EXPECT_NE(leads.pixel(x, 200), Needle::Background);
+    EXPECT_EQ(form->Img_r1->Left(), 246);
+    EXPECT_EQ(form->Img_r2->Left(), 305);
+
+    // What the pupil sees: the upright needle is painted black and the
+    // overlay's blue is nowhere to be seen.
+    click(form->Button1);
+    EXPECT_EQ(painted(form->GB3, {469, 65 + 30}), Needle::Ink);
+    EXPECT_NE(painted(form->GB3, {469 + 30, 65 + 30}), Needle::Background);
+    EXPECT_NE(painted(form->GB3, {397, 65 + 78}), Needle::Background);
+}
+
+} // namespace

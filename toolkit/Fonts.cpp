@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <cmath>
+
+namespace Fonts {
+
+namespace {
+QString embeddedFamily = QStringLiteral("Liberation Sans");
+}
+
+void loadEmbedded()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            embeddedFamily = families.first();
+    }
+}
+
+QFont font(const char * /*face*/, int pixelHeight, bool bold)
+{
+    loadEmbedded();
+    QFont f(embeddedFamily);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+int lineHeight(int pixelHeight)
+{
+    switch (pixelHeight) {
+    case 11: return 13;
+    case 16: return 20;
+    case 19: return 24;
+    case 21: return 24;
+    case 24: return 29;
+    default: return static_cast<int>(std::lround(pixelHeight * 1.22));
+    }
+}
+
+} // namespace Fonts

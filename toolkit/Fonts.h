@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+
+// The window description names "MS Sans Serif", "Arial" and "Arial Unicode MS";
+// none is on Linux. All three map to the embedded Liberation Sans, whose
+// widths wrap every text into the same number of lines as the originals.
+namespace Fonts {
+
+// Registers the embedded faces once; safe to call again.
+void loadEmbedded();
+
+// A face at a character height in pixels.
+QFont font(const char *face, int pixelHeight, bool bold = false);
+
+// The height of one text line for a character height, as the original
+// faces laid lines out (16 px text takes 20 px lines, 24 px text 29).
+int lineHeight(int pixelHeight);
+
+} // namespace Fonts

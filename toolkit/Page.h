@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QGroupBox>
+
+// A page of the window: a framed group box with its caption in the top edge.
+// A page is shown by giving it its full width and hidden by giving it width 0,
+// so a hidden page occupies no area and receives no mouse input.
+class Page : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    Page(const QString &caption, QWidget *window);
+
+    void setWidth(int width) { resize(width, height()); }
+
+    // Off: the page paints its own opaque background in its colour instead of
+    // taking the window's.
+    void setParentColor(bool on);
+    void setParentBackground(bool on);
+    bool parentColor() const { return m_parentColor; }
+    bool parentBackground() const { return m_parentBackground; }
+
+    // Qt composes every widget off-screen already; the flag is kept because
+    // the window description sets it for the two experiment pages.
+    void setDoubleBuffered(bool on) { m_doubleBuffered = on; }
+    bool doubleBuffered() const { return m_doubleBuffered; }
+
+private:
+    void applyBackground();
+
+    bool m_parentColor = true;
+    bool m_parentBackground = true;
+    bool m_doubleBuffered = false;
+};

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PictureDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+DecodeResult failure(const QString &why)
+{
+    return {Picture{}, why};
+}
+
+// ---- GIF -----------------------------------------------------------------
+
+struct GifSource
+{
+    const QByteArray *bytes;
+    qsizetype offset = 0;
+};
+
+int readGifBytes(GifFileType *gif, GifByteType *buffer, int wanted)
+{
+    auto *source = static_cast<GifSource *>(gif->UserData);
+    const qsizetype left = source->bytes->size() - source->offset;
+    const int count = static_cast<int>(std::min<qsizetype>(left, wanted));
+    std::memcpy(buffer, source->bytes->constData() + source->offset, count);
+    source->offset += count;
+    return count;
+}
+
+struct GifCloser
+{
+    void operator()(GifFileType *gif) const
+    {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+};
+
+} // namespace
+
+DecodeResult decodeGif(const QByteArray &bytes)
+{
+    GifSource source{&bytes};
+    int error = 0;
+    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, readGifBytes, &error));
+    if (!gif)
+        return failure(QStringLiteral("not a GIF (%1)").arg(QString::fromLatin1(GifErrorString(error))));
+    if (gif->SWidth <= 0 || gif->SHeight <= 0 || gif->SWidth > MaxPictureSide || gif->SHeight > MaxPictureSide)
+        return failure(QStringLiteral("GIF screen size %1 x %2 is out of range").arg(gif->SWidth).arg(gif->SHeight));
+    if (DGifSlurp(gif.get()) != GIF_OK)
+        return failure(QStringLiteral("damaged GIF (%1)").arg(QString::fromLatin1(GifErrorString(gif->Error))));
+    if (gif->ImageCount < 1)
+        return failure(QStringLiteral("GIF holds no image"));
+
+    const SavedImage &frame = gif->SavedImages[0];
+    const ColorMapObject *map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
+    if (!map || map->ColorCount <= 0 || !map->Colors)
+        return failure(QStringLiteral("GIF has no colour table"));
+
+    GraphicsControlBlock control{};
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    if (gif->ImageCount >= 1)
+        DGifSavedExtensionToGCB(gif.get(), 0, &control);
+
+    Picture picture;
+    picture.format = Picture::Format::Gif;
+    picture.image = QImage(gif->SWidth, gif->SHeight, QImage::Format_Indexed8);
+    if (picture.image.isNull())
+        return failure(QStringLiteral("out of memory for a %1 x %2 GIF").arg(gif->SWidth).arg(gif->SHeight));
+
+    QList<QRgb> colors;
+    for (int i = 0; i < 256; ++i) {
+        const GifColorType c = map->Colors[i < map->ColorCount ? i : 0];
+        colors.append(qRgb(c.Red, c.Green, c.Blue));
+    }
+    picture.image.setColorTable(colors);
+
+    const int transparent = control.TransparentColor;
+    picture.transparentIndex = (transparent >= 0 && transparent < 256) ? transparent : -1;
+    // Where the frame leaves the screen uncovered, show the see-through colour
+    // if there is one, else the background colour.
+    const int ground = picture.transparentIndex >= 0 ? picture.transparentIndex
+                                                     : std::clamp(gif->SBackGroundColor, 0, 255);
+    picture.image.fill(static_cast<uint>(ground));
+
+    const GifImageDesc &desc = frame.ImageDesc;
+    if (!frame.RasterBits || desc.Width <= 0 || desc.Height <= 0)
+        return failure(QStringLiteral("GIF frame is empty"));
+    for (int row = 0; row < desc.Height; ++row) {
+        const int y = desc.Top + row;
+        if (y < 0 || y >= gif->SHeight)
+            continue;
+        uchar *line = picture.image.scanLine(y);
+        const GifByteType *src = frame.RasterBits + static_cast<qsizetype>(row) * desc.Width;
+        for (int col = 0; col < desc.Width; ++col) {
+            const int x = desc.Left + col;
+            if (x >= 0 && x < gif->SWidth)
+                line[x] = src[col];
+        }
+    }
+    return {picture, {}};
+}
+
+// ---- JPEG ----------------------------------------------------------------
+
+namespace {
+
+struct JpegErrorManager
+{
+    jpeg_error_mgr base;
+    std::jmp_buf escape;
+    char message[JMSG_LENGTH_MAX];
+};
+
+// libjpeg's default ends the process; this one jumps back to the decoder.
+void jpegErrorExit(j_common_ptr info)
+{
+    auto *manager = reinterpret_cast<JpegErrorManager *>(info->err);
+    (*info->err->format_message)(info, manager->message);
+    std::longjmp(manager->escape, 1);
+}
+
+void jpegQuiet(j_common_ptr, int) {}
+
+// Everything the decoder fills lives in the caller's frame, and the function
+// that calls setjmp holds no object with a destructor, so a longjmp out of
+// libjpeg leaves nothing half-built behind.
+struct JpegWork
+{
+    Picture picture;
+    std::vector<JSAMPLE> row;
+    QString error;
+};
+
+bool readJpeg(jpeg_decompress_struct &info, JpegErrorManager &errors, const QByteArray &bytes, JpegWork &work)
+{
+    if (setjmp(errors.escape))
+        return false;
+
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > MaxPictureSide
+        || info.image_height > MaxPictureSide) {
+        std::snprintf(errors.message, sizeof errors.message, "size is out of range");
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3) {
+        std::snprintf(errors.message, sizeof errors.message, "cannot be turned into RGB");
+        return false;
+    }
+    work.picture.format = Picture::Format::Jpeg;
+    work.picture.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                                QImage::Format_RGB32);
+    work.row.resize(static_cast<size_t>(info.output_width) * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[1] = {work.row.data()};
+        const int y = static_cast<int>(info.output_scanline);
+        if (jpeg_read_scanlines(&info, rows, 1) != 1)
+            break;
+        auto *out = reinterpret_cast<QRgb *>(work.picture.image.scanLine(y));
+        const JSAMPLE *in = work.row.data();
+        for (JDIMENSION x = 0; x < info.output_width; ++x)
+            out[x] = qRgb(in[x * 3], in[x * 3 + 1], in[x * 3 + 2]);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+DecodeResult decodeJpeg(const QByteArray &bytes)
+{
+    jpeg_decompress_struct info{};
+    JpegErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = jpegErrorExit;
+    errors.base.emit_message = jpegQuiet;
+    jpeg_create_decompress(&info);
+
+    JpegWork work;
+    const bool ok = readJpeg(info, errors, bytes, work);
+    jpeg_destroy_decompress(&info);
+    if (!ok)
+        return failure(QStringLiteral("damaged JPEG (%1)").arg(QString::fromLatin1(errors.message)));
+    return {work.picture, {}};
+}
+
+// ---- Bitmap --------------------------------------------------------------
+
+DecodeResult decodeBitmap(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+        return failure(QStringLiteral("bitmap size is out of range"));
+    QImage image = reader.read();
+    if (image.isNull())
+        return failure(QStringLiteral("damaged bitmap (%1)").arg(reader.errorString()));
+    Picture picture;
+    picture.format = Picture::Format::Bitmap;
+    picture.image = image.convertToFormat(QImage::Format_RGB32);
+    return {picture, {}};
+}
+
+DecodeResult decodePicture(const QByteArray &bytes)
+{
+    if (bytes.startsWith("GIF8"))
+        return decodeGif(bytes);
+    if (bytes.startsWith("\xFF\xD8"))
+        return decodeJpeg(bytes);
+    if (bytes.startsWith("BM"))
+        return decodeBitmap(bytes);
+    return failure(QStringLiteral("unknown picture format"));
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Canvas.h"
+#include "Picture.h"
+
+#include <QImage>
+#include <QWidget>
+
+// A windowless picture on a page: shows one picture at its Left and Top.
+// With auto size it takes its picture's size; with stretch it scales the
+// picture to its own size; marked transparent it leaves out the picture's
+// see-through pixels so the elements beneath show.
+//
+// Mouse: a left press and release over the element make a click. Press, move
+// and release come with X and Y in the element's own pixels. After a left
+// press, moves and the release reach the element wherever the pointer goes;
+// after a press of another button only while the pointer is over it; moves
+// without a button reach it while the pointer is over it.
+class PictureElement : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureElement(QWidget *page);
+
+    void setAutoSize(bool on) { m_autoSize = on; }
+    void setStretch(bool on);
+    void setTransparent(bool on);
+    bool isTransparent() const { return m_transparent; }
+    bool autoSize() const { return m_autoSize; }
+    bool stretch() const { return m_stretch; }
+
+    void setPicture(const Picture &picture);
+    const Picture &picture() const { return m_picture; }
+    // Gives this element its own copy of the other's picture; place, cursor,
+    // events and transparency stay as they are.
+    void copyPictureFrom(const PictureElement &store) { setPicture(store.picture()); }
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
+    void setHeight(int height) { resize(width(), height); }
+
+    // The drawable bitmap of an overlay, created in the element's size on
+    // first use. Call canvasChanged() after drawing on it.
+    Canvas &canvas();
+    void canvasChanged();
+
+signals:
+    void clicked();
+    void mousePressed(Qt::MouseButton button, int x, int y);
+    void mouseMoved(int x, int y);
+    void mouseReleased(Qt::MouseButton button, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void refreshShown();
+    bool reachesElement(const QPoint &pos) const;
+
+    Picture m_picture;
+    QImage m_shown; // the picture as painted, see-through pixels left out
+    QImage m_scaled; // m_shown scaled to the element's size, for stretch
+    Canvas m_canvas;
+    bool m_autoSize = false;
+    bool m_stretch = false;
+    bool m_transparent = false;
+    bool m_leftHeld = false;
+    Qt::MouseButtons m_pressed = Qt::NoButton;
+};

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PictureLibrary.h"
+
+#include "PictureDecoder.h"
+
+#include <QFile>
+
+const Picture &PictureLibrary::picture(const QString &name)
+{
+    const auto found = m_decoded.constFind(name);
+    if (found != m_decoded.constEnd())
+        return *found;
+
+    QFile file(QStringLiteral(":/pictures/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PictureLoadError(QStringLiteral("picture %1 is missing from the program").arg(name).toStdString());
+    const DecodeResult result = decodePicture(file.readAll());
+    if (!result.ok())
+        throw PictureLoadError(QStringLiteral("picture %1 cannot be decoded: %2").arg(name, result.error).toStdString());
+    return *m_decoded.insert(name, result.picture);
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPushButton>
+
+// A push button without a window of its own: it clicks on release like any
+// button but never takes the keyboard focus, so Tab passes it by.
+class SpeedButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    SpeedButton(const QString &caption, QWidget *page)
+        : QPushButton(caption, page)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setAutoDefault(false);
+    }
+};

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextWrap.h"
+
+namespace {
+
+void wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, qreal width, QStringList &lines)
+{
+    int start = 0;
+    const int length = paragraph.size();
+    while (start < length) {
+        int fitEnd = -1; // end of the last word that still fits
+        int pos = start;
+        while (pos < length) {
+            int wordEnd = pos;
+            while (wordEnd < length && paragraph[wordEnd] == QLatin1Char(' '))
+                ++wordEnd;
+            while (wordEnd < length && paragraph[wordEnd] != QLatin1Char(' '))
+                ++wordEnd;
+            if (metrics.horizontalAdvance(paragraph.mid(start, wordEnd - start)) > width && fitEnd >= 0)
+                break;
+            fitEnd = wordEnd;
+            pos = wordEnd;
+        }
+        lines.append(paragraph.mid(start, fitEnd - start));
+        start = fitEnd;
+        while (start < length && paragraph[start] == QLatin1Char(' '))
+            ++start;
+    }
+}
+
+} // namespace
+
+QStringList wrapText(const QString &text, const QFontMetricsF &metrics, qreal width)
+{
+    QStringList lines;
+    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        if (paragraph.isEmpty())
+            lines.append(QString());
+        else
+            wrapParagraph(paragraph, metrics, width, lines);
+    }
+    return lines;
+}
