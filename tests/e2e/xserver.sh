@@ -3,7 +3,8 @@
 # Sourced by the end-to-end scripts: a private Xorg server with the dummy video
 # driver at 1920 x 1080 that also offers 1600 x 900, the program under test on
 # it, and the checks the scripts share. Xorg picks its own free display number
-# (-displayfd); the server is always stopped when the script ends.
+# (-displayfd); the server is always stopped when the script ends. With
+# E2E_KEEP=1 the temporary folder (xorg.conf, Xorg.log, program.log) stays.
 
 E2E_TITLE='Лабораторные работы, 11 класс'
 E2E_SKIP=77
@@ -36,6 +37,7 @@ e2e_show_logs() {
 # Stops whatever this script started: the program first, then the server.
 e2e_cleanup() {
     local pid
+    [ -n "${E2E_WATCHDOG_PID:-}" ] && kill "$E2E_WATCHDOG_PID" 2>/dev/null
     for pid in ${E2E_APP_PID:-} ${E2E_XORG_PID:-}; do
         if kill -0 "$pid" 2>/dev/null; then
             kill -TERM "$pid" 2>/dev/null
@@ -146,6 +148,18 @@ e2e_start_server() {
         </dev/null >"$E2E_TMP/Xorg.out" 2>&1 &
     E2E_XORG_PID=$!
     exec {fd}>&-
+    # Should this script be killed outright (a time-out's SIGKILL runs no
+    # trap), the watchdog still stops the server (the program loses its
+    # display with it and ends) and removes the temporary folder.
+    local script=$$
+    (
+        trap '' HUP INT TERM
+        while kill -0 "$script" 2>/dev/null; do sleep 1; done
+        kill -TERM "$E2E_XORG_PID" 2>/dev/null
+        sleep 2
+        [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
+    ) </dev/null >/dev/null 2>&1 &
+    E2E_WATCHDOG_PID=$!
 
     if ! e2e_within 30 e2e_display_ready || ! kill -0 "$E2E_XORG_PID" 2>/dev/null; then
         local why
@@ -155,7 +169,8 @@ e2e_start_server() {
         fi
         e2e_fail "Xorg did not start: $why"
     fi
-    export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    export DISPLAY
     e2e_within 10 xdpyinfo >/dev/null 2>&1 || e2e_fail "Xorg on $DISPLAY takes no connection"
     e2e_note "Xorg with the dummy driver on $DISPLAY"
     [ "$(e2e_screen_size)" = 1920x1080 ] || e2e_fail "the server starts at $(e2e_screen_size), not 1920x1080"
@@ -176,8 +191,9 @@ e2e_expect_display() {
     local want=$1 when=$2 screen mode
     screen=$(e2e_screen_size)
     mode=$(e2e_primary_mode)
-    [ "$screen" = "$want" ] && [ "$mode" = "$want" ] ||
+    if [ "$screen" != "$want" ] || [ "$mode" != "$want" ]; then
         e2e_fail "$when: the screen is ${screen:-unknown} and the primary output's mode ${mode:-unknown}, expected $want"
+    fi
 }
 
 # Starts the program on the server; its signals at their defaults, as a
@@ -202,11 +218,24 @@ e2e_wait_window() {
     [ -n "$E2E_WINDOW" ] || e2e_fail "the program ended before its window appeared"
 }
 
+# Sets E2E_X, E2E_Y, E2E_WIDTH and E2E_HEIGHT: the program's window on the screen.
+e2e_read_geometry() {
+    local key value
+    E2E_X='?' E2E_Y='?' E2E_WIDTH='?' E2E_HEIGHT='?'
+    while IFS='=' read -r key value; do
+        case "$key" in
+            X) E2E_X=$value ;;
+            Y) E2E_Y=$value ;;
+            WIDTH) E2E_WIDTH=$value ;;
+            HEIGHT) E2E_HEIGHT=$value ;;
+        esac
+    done < <(xdotool getwindowgeometry --shell "$E2E_WINDOW" 2>/dev/null)
+}
+
 # X,Y WIDTHxHEIGHT of the program's window on the screen.
 e2e_window_geometry() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW" 2>/dev/null)"
-    echo "${X:-?},${Y:-?} ${WIDTH:-?}x${HEIGHT:-?}"
+    e2e_read_geometry
+    echo "$E2E_X,$E2E_Y ${E2E_WIDTH}x$E2E_HEIGHT"
 }
 
 e2e_window_at() {
@@ -221,13 +250,31 @@ e2e_program_ended() {
 e2e_wait_end() {
     e2e_within 20 e2e_program_ended || e2e_fail "the program is still running 20 s after $1"
     wait "$E2E_APP_PID"
+    # shellcheck disable=SC2034 # read by the scripts that source this file
     E2E_STATUS=$?
     E2E_APP_PID=
 }
 
+# Moves the pointer to a point of the window's client area.
+e2e_point() {
+    e2e_read_geometry
+    xdotool mousemove $((E2E_X + $1)) $((E2E_Y + $2))
+}
+
 # Clicks the window at a point of its client area.
 e2e_click() {
-    local x=$1 y=$2 WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
-    xdotool mousemove $((X + x)) $((Y + y)) click 1
+    e2e_point "$1" "$2"
+    xdotool click 1
+}
+
+# Presses the primary button at one client point and moves, holding it, to
+# another in eight steps; leaves the button down.
+e2e_drag_to() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 i
+    e2e_point "$x1" "$y1"
+    xdotool mousedown 1
+    for i in 1 2 3 4 5 6 7 8; do
+        e2e_point $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8))
+        sleep 0.02
+    done
 }
