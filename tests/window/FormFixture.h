@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
+#include "toolkit/SpeedButton.h"
 
 #include <QApplication>
 #include <QPushButton>

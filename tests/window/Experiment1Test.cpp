@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Experiment 1 driven with real clicks and drags on the offscreen window.
+#include "FormFixture.h"
+
+#include "overlays/Needle.h"
+
+namespace {
+
+class Experiment1 : public FormFixture
+{
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        click(form->Btn_exp1);
+        page = form->GB2;
+    }
+
+    // Drags the slider so that its Left ends at `left`, grabbing it 20 px in.
+    void dragSliderTo(int left, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint grab(20, 40);
+        press(form->Img_polz, grab, button);
+        const int from = form->Img_polz->Left() + grab.x();
+        const int to = left + grab.x();
+        const int y = form->Img_polz->Top() + grab.y();
+        moveTo(page, {from + 30, y}); // a first step, so that even a drag back to the start moves
+        for (int step = 1; step <= 4; ++step)
+            moveTo(page, {from + (to - from) * step / 4, y});
+        release(page, {to, y}, button);
+    }
+
+    void closeSwitch()
+    {
+        ASSERT_EQ(state().Exp1Switch, 0);
+        click(form->Img_vkl, {83, 100});
+        ASSERT_EQ(state().Exp1Switch, 1);
+    }
+
+    // The ammeter overlay as a fresh drawing at that angle would leave it.
+    static QImage needleAt(int degrees)
+    {
+        Canvas canvas(Needle::OverlayWidth, Needle::OverlayHeight);
+        canvas.setPenColor(Needle::Ink);
+        canvas.setBrushColor(Needle::Background);
+        Needle::paint(canvas, Needle::tipFor(degrees));
+        return canvas.image();
+    }
+
+    Page *page = nullptr;
+};
+
+struct WorkedRow
+{
+    int left;
+    int direction;
+    int shift;
+    int deflection;
+    QPoint tip;
+    int magnet;
+    int pointer;
+    int spring;
+};
+
+class Experiment1Worked : public Experiment1, public testing::WithParamInterface<WorkedRow>
+{
+};
+
+TEST_P(Experiment1Worked, sliderDragMovesMagnetPointerSpringAndNeedle)
+{
+    const WorkedRow row = GetParam();
+    closeSwitch();
+    if (row.direction == 2)
+        click(form->SpeedButton1);
+    dragSliderTo(row.left);
+    EXPECT_EQ(form->Img_polz->Left(), row.left);
+    EXPECT_EQ(state().MagnetShift, row.shift);
+    EXPECT_EQ(state().MeterDeflection, row.deflection);
+    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), row.tip);
+    EXPECT_EQ(form->Img_magn->Top(), row.magnet);
+    EXPECT_EQ(form->Img_podv->Top(), row.pointer);
+    EXPECT_EQ(form->Img_pruz->height(), row.spring);
+    EXPECT_EQ(form->Img_pruz->y(), 36);
+    // The needle on the overlay ends next to its tip.
+    EXPECT_EQ(form->Img_str->canvas().image(), needleAt(60 - row.deflection));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, Experiment1Worked,
+    testing::Values(WorkedRow{510, 1, 0, 0, {4, 40}, 274, 193, 170}, WorkedRow{511, 1, 0, 1, {4, 38}, 274, 193, 170},
+                    WorkedRow{512, 1, 1, 1, {4, 38}, 275, 194, 171}, WorkedRow{600, 1, 36, 54, {64, 0}, 310, 229, 206},
+                    WorkedRow{710, 1, 80, 120, {140, 40}, 354, 273, 250},
+                    WorkedRow{510, 2, 0, 0, {4, 40}, 274, 193, 170}, WorkedRow{511, 2, 0, 1, {4, 38}, 274, 193, 170},
+                    WorkedRow{512, 2, 1, 1, {4, 38}, 273, 192, 169}, WorkedRow{600, 2, 36, 54, {64, 0}, 238, 157, 134},
+                    WorkedRow{710, 2, 80, 120, {140, 40}, 194, 113, 90}));
+
+TEST_F(Experiment1, sliderStopsAtEitherEndAndFollowsAgainFromTheGrabPoint)
+{
+    closeSwitch();
+    const QPoint grab(20, 40);
+    const int y = form->Img_polz->Top() + grab.y();
+    press(form->Img_polz, grab);
+    moveTo(page, {1000, y});
+    EXPECT_EQ(form->Img_polz->Left(), 710);
+    moveTo(page, {1200, y});
+    EXPECT_EQ(form->Img_polz->Left(), 710);
+    moveTo(page, {650, y});
+    EXPECT_EQ(form->Img_polz->Left(), 630);
+    moveTo(page, {30, y});
+    EXPECT_EQ(form->Img_polz->Left(), 510);
+    EXPECT_EQ(state().MeterDeflection, 0);
+    moveTo(page, {620, y});
+    EXPECT_EQ(form->Img_polz->Left(), 600);
+    EXPECT_EQ(form->Img_magn->Top(), 310);
+    release(page, {620, y});
+    EXPECT_FALSE(state().Dragging);
+}
+
+TEST_F(Experiment1, openCircuitMovesTheSliderAloneAndClosingPutsItBack)
+{
+    dragSliderTo(650);
+    EXPECT_EQ(form->Img_polz->Left(), 650);
+    EXPECT_EQ(form->Img_magn->Top(), 274);
+    EXPECT_EQ(state().MeterDeflection, 0);
+    EXPECT_EQ(form->Img_str->canvas().image(), needleAt(60));
+    closeSwitch();
+    EXPECT_EQ(form->Img_polz->Left(), 510);
+    EXPECT_EQ(form->Img_magn->Top(), 274);
+    EXPECT_EQ(form->Img_podv->Top(), 193);
+    EXPECT_EQ(form->Img_pruz->height(), 170);
+}
+
+TEST_F(Experiment1, openingFromAnyPositionPutsEverythingAtRest)
+{
+    closeSwitch();
+    click(form->SpeedButton1);
+    dragSliderTo(680);
+    ASSERT_EQ(form->Img_magn->Top(), 274 - 68);
+    click(form->Img_vkl, {83, 100});
+    EXPECT_EQ(state().Exp1Switch, 0);
+    EXPECT_EQ(form->Img_polz->Left(), 510);
+    EXPECT_EQ(form->Img_magn->Top(), 274);
+    EXPECT_EQ(form->Img_podv->Top(), 193);
+    EXPECT_EQ(form->Img_pruz->height(), 170);
+    EXPECT_EQ(state().MagnetShift, 0);
+    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), QPoint(4, 40));
+    EXPECT_EQ(form->Img_vkl->picture().image, form->Img_kl0->picture().image);
+}
+
+TEST_F(Experiment1, reversingAt600SwapsTheMagnetsSideAndLeavesTheNeedle)
+{
+    closeSwitch();
+    dragSliderTo(600);
+    const QPoint tip(state().NeedleTipX, state().NeedleTipY);
+    click(form->SpeedButton1);
+    EXPECT_EQ(form->Img_magn->Top(), 238);
+    EXPECT_EQ(form->Img_podv->Top(), 157);
+    EXPECT_EQ(form->Img_pruz->height(), 134);
+    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), tip);
+    EXPECT_EQ(form->Img_polz->Left(), 600);
+    click(form->SpeedButton1);
+    EXPECT_EQ(form->Img_magn->Top(), 310);
+    EXPECT_EQ(form->Img_podv->Top(), 229);
+    EXPECT_EQ(form->Img_pruz->height(), 206);
+}
+
+TEST_F(Experiment1, reversingRightAfterClosingMovesNothing)
+{
+    closeSwitch();
+    dragSliderTo(710);
+    click(form->Img_vkl, {83, 100}); // open
+    closeSwitch();
+    click(form->SpeedButton1);
+    EXPECT_EQ(form->Img_magn->Top(), 274);
+    EXPECT_EQ(form->Img_podv->Top(), 193);
+    EXPECT_EQ(form->Img_pruz->height(), 170);
+}
+
+TEST_F(Experiment1, reversingWithTheCircuitOpenSwapsOnlyArrowAndWiring)
+{
+    click(form->SpeedButton1);
+    EXPECT_EQ(state().Exp1Direction, 2);
+    EXPECT_EQ(form->Img_nt->picture().image, form->Img_npr->picture().image);
+    EXPECT_EQ(form->Img_fon->picture().image, form->Img_f2->picture().image);
+    EXPECT_EQ(form->Img_magn->Top(), 274);
+    closeSwitch();
+    dragSliderTo(710);
+    EXPECT_EQ(form->Img_magn->Top(), 194);
+    click(form->SpeedButton1);
+    EXPECT_EQ(form->Img_nt->picture().image, form->Img_npo->picture().image);
+    EXPECT_EQ(form->Img_fon->picture().image, form->Img_f1->picture().image);
+}
+
+TEST_F(Experiment1, movesWithoutAPressMoveNothing)
+{
+    closeSwitch();
+    const int y = form->Img_polz->Top() + 40;
+    for (int x : {520, 540, 530})
+        moveTo(page, {x, y});
+    EXPECT_EQ(form->Img_polz->Left(), 510);
+    EXPECT_FALSE(state().Dragging);
+}
+
+TEST_F(Experiment1, secondaryButtonAlsoDragsAndAnyReleaseEndsTheDrag)
+{
+    closeSwitch();
+    dragSliderTo(540, Qt::RightButton);
+    EXPECT_EQ(form->Img_polz->Left(), 540);
+    EXPECT_EQ(state().MeterDeflection, 18);
+    EXPECT_FALSE(state().Dragging);
+}
+
+TEST_F(Experiment1, keepsItsStateAcrossPageChanges)
+{
+    closeSwitch();
+    click(form->SpeedButton1);
+    dragSliderTo(600);
+    for (QPushButton *button : {form->Btn_tit, form->Btn_teor, form->Btn_vopr, form->Button1, form->Btn_exp1})
+        click(button);
+    EXPECT_EQ(state().Exp1Switch, 1);
+    EXPECT_EQ(state().Exp1Direction, 2);
+    EXPECT_EQ(form->Img_polz->Left(), 600);
+    EXPECT_EQ(form->Img_magn->Top(), 238);
+    EXPECT_EQ(form->Img_str->canvas().image(), needleAt(6));
+}
+
+TEST_F(Experiment1, pictureCopiesKeepPlaceSizeAndTransparency)
+{
+    const QRect switchPlace = form->Img_vkl->geometry();
+    const QRect arrowPlace = form->Img_nt->geometry();
+    const QRect wiringPlace = form->Img_fon->geometry();
+    closeSwitch();
+    click(form->SpeedButton1);
+    EXPECT_EQ(form->Img_vkl->picture().image, form->Img_kl1->picture().image);
+    EXPECT_EQ(form->Img_vkl->geometry(), switchPlace);
+    EXPECT_EQ(form->Img_nt->geometry(), arrowPlace);
+    EXPECT_EQ(form->Img_fon->geometry(), wiringPlace);
+    EXPECT_TRUE(form->Img_vkl->isTransparent());
+    EXPECT_TRUE(form->Img_fon->isTransparent());
+    EXPECT_TRUE(form->Img_vkl->isVisible());
+    EXPECT_FALSE(form->Img_kl1->isVisible());
+}
+
+} // namespace
