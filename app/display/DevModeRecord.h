@@ -13,12 +13,12 @@
 namespace devmode {
 
 inline constexpr std::size_t kRecordSize = 156;
-inline constexpr std::size_t kSizeOffset = 36;       // dmSize, 16 bits
-inline constexpr std::size_t kFieldsOffset = 40;     // dmFields, 32 bits
+inline constexpr std::size_t kSizeOffset = 36; // dmSize, 16 bits
+inline constexpr std::size_t kFieldsOffset = 40; // dmFields, 32 bits
 inline constexpr std::size_t kPelsWidthOffset = 108; // dmPelsWidth, 32 bits
 inline constexpr std::size_t kPelsHeightOffset = 112; // dmPelsHeight, 32 bits
 
-inline constexpr std::uint32_t kPelsWidthBit = 0x00080000;  // DM_PELSWIDTH
+inline constexpr std::uint32_t kPelsWidthBit = 0x00080000; // DM_PELSWIDTH
 inline constexpr std::uint32_t kPelsHeightBit = 0x00100000; // DM_PELSHEIGHT
 
 using Record = std::array<unsigned char, kRecordSize>;
@@ -34,7 +34,7 @@ constexpr void put(Record &record, std::size_t offset, std::uint32_t value, std:
 // Width and height are widened from 16 bits without sign.
 constexpr Record displayModeRecord(std::uint16_t width, std::uint16_t height)
 {
-    Record record{};
+    Record record {};
     detail::put(record, kSizeOffset, kRecordSize, 2);
     detail::put(record, kFieldsOffset, kPelsWidthBit | kPelsHeightBit, 4);
     detail::put(record, kPelsWidthOffset, width, 4);

@@ -23,7 +23,7 @@ public:
         return screen ? screen->virtualSize() : QSize(0, 0);
     }
 
-    void request(quint16, quint16) override {}
+    void request(quint16, quint16) override { }
 };
 
 } // namespace

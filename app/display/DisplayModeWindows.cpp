@@ -27,10 +27,7 @@ namespace {
 class DisplayModeWindows final : public DisplayMode
 {
 public:
-    QSize primarySize() const override
-    {
-        return QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    }
+    QSize primarySize() const override { return QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)); }
 
     QSize desktopSize() const override
     {

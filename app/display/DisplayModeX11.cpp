@@ -12,13 +12,16 @@
 
 namespace {
 
-struct FreeResources {
+struct FreeResources
+{
     void operator()(XRRScreenResources *p) const { XRRFreeScreenResources(p); }
 };
-struct FreeOutput {
+struct FreeOutput
+{
     void operator()(XRROutputInfo *p) const { XRRFreeOutputInfo(p); }
 };
-struct FreeCrtc {
+struct FreeCrtc
+{
     void operator()(XRRCrtcInfo *p) const { XRRFreeCrtcInfo(p); }
 };
 using Resources = std::unique_ptr<XRRScreenResources, FreeResources>;
@@ -61,7 +64,8 @@ bool turnedSideways(Rotation rotation)
 }
 
 // The output that counts as the primary display, with the CRTC that drives it.
-struct Primary {
+struct Primary
+{
     RROutput output = 0;
     OutputInfo outputInfo;
     RRCrtc crtc = 0;
@@ -188,8 +192,8 @@ public:
         const QSize grown = current.expandedTo(needed);
         if (grown != current)
             setScreenSize(grown);
-        XRRSetCrtcConfig(m_display, resources.get(), primary->crtc, CurrentTime, crtc.x, crtc.y, mode,
-                         crtc.rotation, crtc.outputs, crtc.noutput);
+        XRRSetCrtcConfig(m_display, resources.get(), primary->crtc, CurrentTime, crtc.x, crtc.y, mode, crtc.rotation,
+            crtc.outputs, crtc.noutput);
         if (needed != grown)
             setScreenSize(needed);
         XSync(m_display, False);
@@ -245,12 +249,13 @@ private:
     // Of the output's modes that cover exactly the wanted size: progressive
     // before interlaced, then the refresh rate nearest to the one running
     // now, then the output's preferred modes.
-    static RRMode bestMode(const XRRScreenResources &resources, const XRROutputInfo &output,
-                           const XRRCrtcInfo &crtc, QSize wanted)
+    static RRMode bestMode(
+        const XRRScreenResources &resources, const XRROutputInfo &output, const XRRCrtcInfo &crtc, QSize wanted)
     {
         const XRRModeInfo *running = findMode(resources, crtc.mode);
         const double runningRate = running ? refreshRate(*running) : 60.0;
-        struct Rank {
+        struct Rank
+        {
             bool progressive;
             double distance;
             bool preferred;
@@ -263,13 +268,13 @@ private:
             return a.preferred && !b.preferred;
         };
         RRMode best = 0;
-        Rank bestRank{};
+        Rank bestRank {};
         for (int i = 0; i < output.nmode; ++i) {
             const XRRModeInfo *mode = findMode(resources, output.modes[i]);
             if (!mode || footprint(*mode, crtc.rotation) != wanted)
                 continue;
-            const Rank rank{(mode->modeFlags & (RR_Interlace | RR_DoubleScan)) == 0,
-                            std::abs(refreshRate(*mode) - runningRate), i < output.npreferred};
+            const Rank rank {(mode->modeFlags & (RR_Interlace | RR_DoubleScan)) == 0,
+                std::abs(refreshRate(*mode) - runningRate), i < output.npreferred};
             if (best == 0 || outranks(rank, bestRank)) {
                 best = mode->id;
                 bestRank = rank;
@@ -282,8 +287,8 @@ private:
     void setScreenSize(QSize size)
     {
         const auto millimetres = [](int pixels) { return int(std::lround(pixels * 25.4 / 96.0)); };
-        XRRSetScreenSize(m_display, m_root, size.width(), size.height(), millimetres(size.width()),
-                         millimetres(size.height()));
+        XRRSetScreenSize(
+            m_display, m_root, size.width(), size.height(), millimetres(size.width()), millimetres(size.height()));
     }
 
     Display *m_display;

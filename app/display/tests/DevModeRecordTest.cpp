@@ -8,7 +8,8 @@
 
 namespace {
 
-struct Size {
+struct Size
+{
     std::uint16_t width;
     std::uint16_t height;
 };
@@ -51,8 +52,8 @@ TEST_P(DevModeRecord, carriesSizeMaskAndPixelsAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DevModeRecord,
-                         testing::Values(Size{1600, 900}, Size{1920, 1080}, Size{0, 0},
-                                         Size{65535, 65535}, Size{32768, 255}, Size{1, 256}));
+    testing::Values(
+        Size {1600, 900}, Size {1920, 1080}, Size {0, 0}, Size {65535, 65535}, Size {32768, 255}, Size {1, 256}));
 
 static_assert(sizeof(devmode::Record) == 156);
 
