@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Experiment 2 driven with real clicks and drags on the offscreen window.
+#include "FormFixture.h"
+
+#include "overlays/Leads.h"
+#include "overlays/Needle.h"
+
+namespace {
+
+class Experiment2 : public FormFixture
+{
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        click(form->Button1);
+        page = form->GB3;
+    }
+
+    // Drags the magnet so that its Left ends at `left`, grabbing it 100 px in.
+    void dragMagnetTo(int left)
+    {
+        const QPoint grab(100, 20);
+        press(form->Img_mag, grab);
+        const int from = form->Img_mag->Left() + grab.x();
+        const int to = left + grab.x();
+        moveTo(page, {from - 1, 528});
+        for (int step = 1; step <= 3; ++step)
+            moveTo(page, {from + (to - from) * step / 3, 528});
+        release(page, {to, 528});
+    }
+
+    void toggleSwitch() { click(form->Img_k, {83, 100}); }
+
+    int ringOffset() const
+    {
+        const int offset = form->Img_r1->Left() - 246;
+        EXPECT_EQ(form->Img_r2->Left(), 305 + offset);
+        return offset;
+    }
+
+    // The offset at which the leads overlay was last drawn, read from its bottom row.
+    int leadsOffset() const
+    {
+        const Canvas &leads = form->Img_shnur->canvas();
+        for (int x = 0; x < leads.width(); ++x)
+            if (leads.pixel(x, 399) != Leads::Background)
+                return x - 35;
+        return 999;
+    }
+
+    QPoint tip() const { return {state().NeedleTipX, state().NeedleTipY}; }
+
+    void expectAtRestPictures()
+    {
+        EXPECT_EQ(form->Img_k->picture().image, form->Img_kl0->picture().image);
+        EXPECT_EQ(form->Img_np->picture().image, form->Img_npo->picture().image);
+        EXPECT_EQ(form->Img_ff->picture().image, form->Img_ff1->picture().image);
+        EXPECT_EQ(form->Img_mag->picture().image, form->Img_mag1->picture().image);
+    }
+
+    Page *page = nullptr;
+};
+
+struct SwingRow
+{
+    int left;
+    int swing;
+};
+
+const SwingRow WorkedSwings[] = {{350, 0}, {348, 0}, {346, 1}, {344, 2}, {342, 2},
+                                 {340, 2}, {290, 15}, {231, 30}, {230, 30}};
+
+struct SignRow
+{
+    int direction;
+    int poles;
+    int sign;
+};
+
+class Experiment2Worked : public Experiment2, public testing::WithParamInterface<std::tuple<SignRow, SwingRow>>
+{
+};
+
+TEST_P(Experiment2Worked, ringAndLeadsSwingByTheSignTable)
+{
+    const auto [sign, swing] = GetParam();
+    if (sign.direction == 2)
+        click(form->SpeedButton2);
+    if (sign.poles == 2)
+        click(form->SpeedButton3);
+    toggleSwitch();
+    ASSERT_EQ(state().Exp2Switch, 1);
+    dragMagnetTo(swing.left);
+    EXPECT_EQ(form->Img_mag->Left(), swing.left);
+    EXPECT_EQ(state().CoilSwing, swing.swing);
+    EXPECT_EQ(ringOffset(), sign.sign * swing.swing);
+    EXPECT_EQ(leadsOffset(), sign.sign * swing.swing);
+    EXPECT_EQ(tip(), sign.direction == 1 ? QPoint(112, 11) : QPoint(32, 11));
+    EXPECT_EQ(form->Img_mag->Top(), 508);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedValues, Experiment2Worked,
+                         testing::Combine(testing::Values(SignRow{1, 1, +1}, SignRow{1, 2, -1}, SignRow{2, 1, -1},
+                                                          SignRow{2, 2, +1}),
+                                          testing::ValuesIn(WorkedSwings)));
+
+TEST_F(Experiment2, firstEntryShowsTheRestState)
+{
+    EXPECT_EQ(state().Exp2Switch, 0);
+    EXPECT_EQ(state().Exp2Direction, 1);
+    EXPECT_EQ(state().MagnetPoles, 1);
+    expectAtRestPictures();
+    EXPECT_EQ(form->Img_mag->Left(), 350);
+    EXPECT_EQ(ringOffset(), 0);
+    EXPECT_EQ(leadsOffset(), 0);
+    EXPECT_EQ(tip(), QPoint(72, 0));
+}
+
+TEST_F(Experiment2, needleFollowsSwitchAndDirection)
+{
+    toggleSwitch();
+    EXPECT_EQ(tip(), QPoint(112, 11));
+    click(form->SpeedButton2);
+    EXPECT_EQ(tip(), QPoint(32, 11));
+    toggleSwitch();
+    EXPECT_EQ(tip(), QPoint(72, 0));
+    click(form->SpeedButton2); // reversing with the switch open keeps the needle upright
+    EXPECT_EQ(tip(), QPoint(72, 0));
+    EXPECT_EQ(form->Img_np->picture().image, form->Img_npo->picture().image);
+    click(form->SpeedButton3); // the pole button never redraws the needle
+    EXPECT_EQ(tip(), QPoint(72, 0));
+}
+
+TEST_F(Experiment2, zadanie2ResetsFromAnyStateAndLeavesTheMagnetWhereItIs)
+{
+    toggleSwitch();
+    click(form->SpeedButton2);
+    click(form->SpeedButton3);
+    dragMagnetTo(290);
+    ASSERT_EQ(ringOffset(), 15); // direction 2, poles 2: +
+    click(form->Btn_tit);
+    click(form->Button1);
+    EXPECT_EQ(state().Exp2Switch, 0);
+    EXPECT_EQ(state().Exp2Direction, 1);
+    EXPECT_EQ(state().MagnetPoles, 1);
+    expectAtRestPictures();
+    EXPECT_EQ(tip(), QPoint(72, 0));
+    EXPECT_EQ(ringOffset(), 0);
+    EXPECT_EQ(leadsOffset(), 0);
+    EXPECT_EQ(form->Img_mag->Left(), 290);
+    click(form->Button1); // clicking it again on its own page resets all the same
+    EXPECT_EQ(form->Img_mag->Left(), 290);
+}
+
+TEST_F(Experiment2, closingTheSwitchWithTheMagnetInsideSendsItBack)
+{
+    dragMagnetTo(240);
+    EXPECT_EQ(form->Img_mag->Left(), 240);
+    EXPECT_EQ(ringOffset(), 0) << "with the switch open the ring does not move";
+    toggleSwitch();
+    EXPECT_EQ(form->Img_mag->Left(), 350);
+    EXPECT_EQ(ringOffset(), 0);
+    EXPECT_EQ(tip(), QPoint(112, 11));
+}
+
+TEST_F(Experiment2, reversingMidExperimentSendsTheMagnetBackAndSwingsTheOtherWay)
+{
+    toggleSwitch();
+    dragMagnetTo(290);
+    ASSERT_EQ(ringOffset(), 15);
+    click(form->SpeedButton2);
+    EXPECT_EQ(form->Img_mag->Left(), 350);
+    EXPECT_EQ(ringOffset(), 0);
+    dragMagnetTo(290);
+    EXPECT_EQ(ringOffset(), -15);
+    click(form->SpeedButton3);
+    EXPECT_EQ(form->Img_mag->Left(), 350);
+    EXPECT_EQ(ringOffset(), 0);
+    dragMagnetTo(290);
+    EXPECT_EQ(ringOffset(), 15);
+}
+
+TEST_F(Experiment2, magnetStopsAtEitherLimit)
+{
+    toggleSwitch();
+    const QPoint grab(100, 20);
+    press(form->Img_mag, grab);
+    moveTo(page, {20, 528});
+    EXPECT_EQ(form->Img_mag->Left(), 230);
+    EXPECT_EQ(ringOffset(), 30);
+    moveTo(page, {1300, 528});
+    EXPECT_EQ(form->Img_mag->Left(), 350);
+    EXPECT_EQ(ringOffset(), 0);
+    release(page, {1300, 528});
+    EXPECT_FALSE(state().Dragging);
+}
+
+TEST_F(Experiment2, movingOverTheMagnetWithoutAPressKeepsTheRingWhereItIs)
+{
+    toggleSwitch();
+    dragMagnetTo(300);
+    const int offset = ringOffset();
+    ASSERT_EQ(offset, 12);
+    for (int x : {450, 460, 500})
+        moveTo(page, {x, 530});
+    EXPECT_EQ(form->Img_mag->Left(), 300);
+    EXPECT_EQ(ringOffset(), offset);
+    EXPECT_EQ(leadsOffset(), offset);
+}
+
+TEST_F(Experiment2, leavesExperiment1Alone)
+{
+    const ModuleState before = state();
+    toggleSwitch();
+    click(form->SpeedButton2);
+    click(form->SpeedButton3);
+    dragMagnetTo(260);
+    toggleSwitch();
+    EXPECT_EQ(state().Exp1Switch, before.Exp1Switch);
+    EXPECT_EQ(state().Exp1Direction, before.Exp1Direction);
+    EXPECT_EQ(state().MagnetShift, before.MagnetShift);
+    EXPECT_EQ(state().MeterDeflection, before.MeterDeflection);
+    EXPECT_EQ(state().SliderGrabX, before.SliderGrabX);
+    EXPECT_EQ(form->Img_polz->Left(), 510);
+    EXPECT_EQ(form->Img_magn->Top(), 274);
+}
+
+TEST_F(Experiment2, storesNeverShow)
+{
+    toggleSwitch();
+    click(form->SpeedButton2);
+    click(form->SpeedButton3);
+    dragMagnetTo(230);
+    for (const char *name : {"Img_ff1", "Img_ff2", "Img_mag1", "Img_mag2", "Img_kl0", "Img_kl1", "Img_npo", "Img_npr"})
+        EXPECT_FALSE(form->element(name)->isVisible()) << name;
+}
+
+} // namespace
