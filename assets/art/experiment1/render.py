@@ -1,0 +1,141 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Renders the pictures of the experiment-1 page from its vector sources.
+
+scene.svg is the whole bench in page coordinates (1380 x 746); each top-level
+group is one picture element, drawn where that element stands on the page.
+A picture is that group rendered alone and cut out at the element's place.
+spring.svg is the spring in its own 26 x 172 box, because the page shows it
+stretched to 47 pixels wide and 90 to 250 high.
+"""
+import os
+import random
+import sys
+
+from PIL import Image, ImageFilter
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import artlib  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PAGE = "experiment1"
+SCENE = os.path.join(HERE, "scene.svg")
+
+SLIDER_GROUND = (237, 28, 36)
+
+# element: (crop left, top, width, height in page coordinates, how it is written)
+#   "gif"   transparent GIF shown over white: soft edges blend into the page
+#   "hard"  transparent GIF lying over other pictures: edges cut, not blended,
+#           so no pale fringe shows where it crosses them
+PICTURES = {
+    "Img_din": ((80, 16, 154, 403), "gif"),
+    "Img_podv": ((101, 193, 115, 90), "hard"),
+    "Img_magn": ((117, 274, 84, 180), "hard"),
+    "Img_A": ((376, 16, 188, 257), "gif"),
+    "Img_BP": ((675, 504, 155, 193), "gif"),
+    "Img_kl1": ((432, 544, 166, 153), "hard"),
+    "Img_kl0": ((432, 544, 166, 153), "hard"),
+    "Image9": ((432, 320, 398, 137), "gif"),
+    "Img_npr": ((928, 16, 35, 35), "gif"),
+    "Img_npo": ((928, 16, 35, 35), "gif"),
+    "Img_f1": ((73, 153, 787, 570), "hard"),
+    "Img_f2": ((73, 153, 787, 570), "hard"),
+    "Image7": ((696, 88, 675, 115), "gif"),
+}
+COIL = ((40, 470, 250, 226))
+SLIDER = (510, 328, 43, 79)
+# the cover plate over the needle's pivot, in the ammeter picture's own pixels
+PLATE = (44, 112, 98, 21)
+
+
+# the wire colours, kept exact so that the switch's wire ends and the wiring meet seamlessly
+WIRE_COLOURS = [(0x6e, 0x1a, 0x06), (0xf9, 0x8a, 0x5c), (0xe2, 0x50, 0x1e), (0xb2, 0x35, 0x10)]
+
+
+def save_gif_keeping(rgba, path, keep):
+    """A transparent GIF like artlib.save_gif, with the colours in keep written exactly."""
+    size = rgba.size
+    rgb = artlib.flatten(rgba)
+    quant = rgb.quantize(colors=255 - len(keep), method=Image.Quantize.MEDIANCUT,
+                         dither=Image.Dither.NONE)
+    base = quant.getpalette()[: (255 - len(keep)) * 3]
+    base += [0, 0, 0] * (255 - len(keep) - len(base) // 3)
+    palette = [c for colour in keep for c in colour] + base + list(artlib.KEY_RGB)
+    lookup = {colour: i for i, colour in enumerate(keep)}
+    src, qd = rgb.getdata(), quant.getdata()
+    alpha = rgba.getchannel("A").getdata()
+    data = [255 if a < 128 else lookup.get(p, q + len(keep))
+            for p, q, a in zip(src, qd, alpha)]
+    out = Image.new("P", size)
+    out.putdata(data)
+    out.putpalette(palette)
+    out.save(path, "GIF", transparency=255, optimize=False, interlace=0)
+    artlib._mark_gif89a(path)
+
+
+def hard_edges(rgba):
+    """Cuts alpha at one half and keeps each kept pixel's own colour."""
+    alpha = rgba.getchannel("A").point(lambda a: 255 if a >= 128 else 0, "L")
+    out = rgba.copy()
+    out.putalpha(alpha)
+    return out
+
+
+def photo_finish(rgba):
+    """Gives the rendered coil the grain and softness of a photograph."""
+    rgb = artlib.flatten(rgba).filter(ImageFilter.GaussianBlur(0.6))
+    rnd = random.Random(1)
+    px = rgb.load()
+    w, h = rgb.size
+    for y in range(h):
+        for x in range(w):
+            r, g, b = px[x, y]
+            if r + g + b < 750:
+                n = rnd.randint(-4, 4)
+                px[x, y] = (max(0, min(255, r + n)), max(0, min(255, g + n)),
+                            max(0, min(255, b + n)))
+    return rgb.convert("RGBA")
+
+
+def save_plate(ammeter_path, path):
+    """Img_kr is the ammeter's own plate, pixel for pixel, without see-through."""
+    src = Image.open(ammeter_path)
+    left, top, w, h = PLATE
+    region = src.convert("RGB").crop((left, top, left + w, top + h))
+    quant = region.quantize(colors=256, method=Image.Quantize.MEDIANCUT,
+                            dither=Image.Dither.NONE)
+    quant.info.pop("transparency", None)
+    if quant.convert("RGB").tobytes() != region.tobytes():
+        raise SystemExit("cover plate has more colours than a GIF holds")
+    quant.save(path, "GIF", optimize=False, interlace=0)
+    artlib._mark_gif89a(path)
+
+
+def main():
+    for name, (crop, kind) in PICTURES.items():
+        rgba = artlib.render_layers(SCENE, [name], crop)
+        out = artlib.picture_path(PAGE, name + ".gif")
+        if kind == "hard":
+            save_gif_keeping(hard_edges(rgba), out, WIRE_COLOURS)
+        else:
+            artlib.save_gif(rgba, out, transparent=True)
+        print("  " + name)
+
+    save_plate(artlib.picture_path(PAGE, "Img_A.gif"), artlib.picture_path(PAGE, "Img_kr.gif"))
+    print("  Img_kr")
+
+    spring = artlib.render_file(os.path.join(HERE, "spring.svg"), 26, 172)
+    artlib.save_gif(hard_edges(spring), artlib.picture_path(PAGE, "Img_pruz.gif"),
+                    transparent=True)
+    print("  Img_pruz")
+
+    coil = artlib.render_layers(SCENE, ["Image5"], COIL)
+    artlib.save_jpeg(photo_finish(coil), artlib.picture_path(PAGE, "Image5.jpg"))
+    print("  Image5")
+
+    slider = hard_edges(artlib.render_layers(SCENE, ["Img_polz"], SLIDER))
+    artlib.save_bmp(slider, artlib.picture_path(PAGE, "Img_polz.bmp"), SLIDER_GROUND)
+    print("  Img_polz")
+
+
+if __name__ == "__main__":
+    main()
