@@ -1,0 +1,223 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Checks the generated experiment 2 pictures: formats, sizes and the places
+the page relies on.  Plain asserts; run by hand or from the test suite:
+    /usr/bin/python3 assets/art/experiment2/check.py [pictures folder]
+"""
+import math
+import os
+import struct
+import sys
+
+from PIL import Image
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FOLDER = os.path.join(os.path.dirname(os.path.dirname(HERE)), "pictures", "experiment2")
+
+# name: (left, top, width, height, transparent colour wanted)
+GIFS = {
+    "Image10": (376, 16, 188, 255, True),
+    "Image13": (610, 142, 398, 137, True),
+    "Image14": (859, 464, 155, 193, True),
+    "Img_r2": (305, 470, 34, 120, True),
+    "Img_sht": (8, 24, 309, 710, True),
+    "Image6": (420, 128, 98, 21, False),
+    "Img_ff1": (176, 38, 864, 595, True),
+    "Img_ff2": (176, 38, 864, 595, True),
+    "Img_mag1": (350, 508, 253, 40, True),
+    "Img_mag2": (350, 508, 253, 40, True),
+    "Img_r1": (246, 470, 59, 120, True),
+}
+CONTACT = (778, 150, 43, 79)
+CONTACT_GROUND = (237, 28, 36)
+LEAD_COLOURS = [
+    (237, 28, 33), (255, 200, 200), (244, 21, 128), (237, 28, 33), (120, 10, 9),
+    (225, 225, 225), (172, 172, 172), (127, 127, 127), (98, 98, 98), (0, 0, 0),
+]
+PIVOT = (93, 128)  # in the meter picture; page 469, 144
+
+
+def gif_blocks(path):
+    """Walks a GIF file: returns (frames, interlaced flags, transparency flags)."""
+    data = open(path, "rb").read()
+    assert data[:6] == b"GIF89a", path + ": not GIF89a"
+    packed = data[10]
+    pos = 13 + (3 * (2 << (packed & 7)) if packed & 0x80 else 0)
+    frames, interlaced, transparent = 0, [], []
+    while data[pos] != 0x3B:
+        if data[pos] == 0x21:
+            label = data[pos + 1]
+            pos += 2
+            if label == 0xF9:
+                transparent.append(bool(data[pos + 1] & 1))
+            while data[pos]:
+                pos += data[pos] + 1
+            pos += 1
+        elif data[pos] == 0x2C:
+            frames += 1
+            flags = data[pos + 9]
+            interlaced.append(bool(flags & 0x40))
+            pos += 10 + (3 * (2 << (flags & 7)) if flags & 0x80 else 0) + 1
+            while data[pos]:
+                pos += data[pos] + 1
+            pos += 1
+        else:
+            raise AssertionError(path + ": unexpected GIF block")
+    return frames, interlaced, transparent
+
+
+def open_gif(name):
+    path = os.path.join(FOLDER, name + ".gif")
+    left, top, w, h, keyed = GIFS[name]
+    frames, interlaced, transparent = gif_blocks(path)
+    assert frames == 1, name + ": not a single frame"
+    assert interlaced == [False], name + ": interlaced"
+    im = Image.open(path)
+    assert im.format == "GIF" and im.size == (w, h), name + ": size %s" % (im.size,)
+    if keyed:
+        assert transparent == [True] and "transparency" in im.info, name + ": no transparent colour"
+        key = im.info["transparency"]
+        assert key in im.getdata(), name + ": transparent colour never used"
+    else:
+        assert True not in transparent and "transparency" not in im.info, name + ": has a transparent colour"
+    return im.convert("RGBA")
+
+
+def see_through(im, x, y):
+    return im.getpixel((x, y))[3] == 0
+
+
+def check_formats():
+    pictures = {name: open_gif(name) for name in GIFS}
+    for name, im in pictures.items():
+        if GIFS[name][4]:
+            assert see_through(im, 0, 0), name + ": corner is not see-through"
+    return pictures
+
+
+def check_meter(meter, plate):
+    def darkest(radius, degrees):
+        a = math.radians(degrees)
+        x = PIVOT[0] - radius * math.sin(a)
+        y = PIVOT[1] - radius * math.cos(a)
+        return min(sum(meter.getpixel((round(x) + dx, round(y) + dy))[:3])
+                   for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+    r, g, b, a = meter.getpixel((93, 60))
+    assert a == 255 and b > 200 and b > r, "dial is not pale blue"
+    # Marks stand just outside the needle's reach, from -60 to +60 degrees;
+    # the needle's three positions (-30, 0, +30) cross nothing near the tip.
+    for degrees in (-60, -30, 0, 30, 60):
+        assert darkest(86, degrees) < 200, "no scale mark at %d degrees" % degrees
+    for degrees in (-30, 0, 30):
+        for radius in range(50, 79):
+            assert darkest(radius, degrees) > 450, "mark inside the needle's reach at %d" % degrees
+    for degrees in (-64, -62.5, 62.5, 64):
+        a = math.radians(degrees)
+        x, y = PIVOT[0] - 84 * math.sin(a), PIVOT[1] - 84 * math.cos(a)
+        assert sum(meter.getpixel((round(x), round(y)))[:3]) > 600, "scale runs past 60 degrees"
+    # The pivot lies under the grey plate, and the plate is the meter's own pixels.
+    r, g, b, a = meter.getpixel(PIVOT)
+    assert a == 255 and abs(r - b) < 25 and abs(r - g) < 25, "pivot is not on the grey plate"
+    assert list(plate.getdata()) == list(meter.crop((44, 112, 142, 133)).getdata()), \
+        "Image6 differs from the meter's plate region"
+    assert all(p[3] == 255 for p in plate.getdata())
+
+
+def check_stand(stand):
+    # The clamp hides the leads' upper ends: page columns 292..307, rows 72..90.
+    for x in range(292, 308):
+        for y in range(72, 91):
+            assert not see_through(stand, x - 8, y - 24), "clamp leaves the leads visible at %d,%d" % (x, y)
+
+
+def check_ring(front, back):
+    for i, colour in enumerate(LEAD_COLOURS):
+        for y in range(4):
+            assert front.getpixel((49 + i, y)) == colour + (255,), "wire end %d wrong at row %d" % (i, y)
+    # Magnet rows 508..547: the front half shows only its band on the left,
+    # so the magnet is seen through the ring; the back half lies on the right.
+    for y in range(38, 78):
+        assert not see_through(front, 4, y), "front band missing at row %d" % y
+        assert all(see_through(front, x, y) for x in range(22, 59)), "ring hole not clear at row %d" % y
+        assert not see_through(back, 28, y), "back half missing at row %d" % y
+        assert all(see_through(back, x, y) for x in range(0, 15)), "back half too wide at row %d" % y
+    for p in back.getdata():
+        if p[3]:
+            assert min(p[:3]) > 120 and max(p[:3]) - min(p[:3]) < 30, "back half is not pale grey"
+
+
+def check_magnets(mag1, mag2):
+    def reddish(p):
+        return p[0] > p[2] + 80
+
+    def bluish(p):
+        return p[2] > p[0] + 80
+
+    for mag, left, right in ((mag1, reddish, bluish), (mag2, bluish, reddish)):
+        assert left(mag.getpixel((30, 20))) and right(mag.getpixel((222, 20)))
+        top, face, bottom = (sum(mag.getpixel((30, y))[:3]) for y in (2, 20, 38))
+        assert top > face > bottom, "magnet edge is not bevelled"
+        for half in (range(60, 70), range(186, 196)):
+            assert any(mag.getpixel((x, 20))[:3] == (255, 255, 255) for x in half), "pole letter missing"
+
+
+def check_wiring(ff1, ff2):
+    def page_clear(im, x0, y0, x1, y1):
+        return all(see_through(im, x - 176, y - 38) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1))
+
+    for ff in (ff1, ff2):
+        assert page_clear(ff, 610, 40, 955, 116), "wire under the buttons"
+        assert page_clear(ff, 968, 40, 1003, 75), "wire under the arrow"
+        assert page_clear(ff, 200, 460, 610, 600), "wire where the magnet and ring move"
+        assert page_clear(ff, 420, 128, 517, 148), "wire over the cover plate"
+        # The switch's stubs: page columns 616 and 781, rows 622..626, 5 px thick.
+        for x in (616, 617, 780, 781):
+            for y in range(622, 627):
+                assert not see_through(ff, x - 176, y - 38), "wire misses the switch at %d,%d" % (x, y)
+            for y in (620, 628):
+                assert see_through(ff, x - 176, y - 38), "wire too thick at the switch"
+        # Both wires leave the clamp where the leads begin.
+        for x in range(295, 305):
+            assert not see_through(ff, x - 176, 61 - 38), "wire does not reach the clamp at %d" % x
+        crimson, grey = ff.getpixel((297 - 176, 61 - 38)), ff.getpixel((302 - 176, 61 - 38))
+        assert crimson[0] > crimson[1] + 80 and abs(grey[0] - grey[2]) < 20
+    # The two wirings differ only around the power source.
+    a, b = ff1.load(), ff2.load()
+    for y in range(ff1.height):
+        for x in range(ff1.width):
+            if a[x, y] != b[x, y]:
+                assert x + 176 >= 850 and y + 38 >= 430, "wirings differ away from the source"
+
+
+def check_contact():
+    path = os.path.join(FOLDER, "Image12.bmp")
+    data = open(path, "rb").read(30)
+    assert data[:2] == b"BM" and struct.unpack("<H", data[28:30])[0] == 24, "contact is not a 24-bit bitmap"
+    im = Image.open(path)
+    assert im.format == "BMP" and im.size == CONTACT[2:], "contact size"
+    im = im.convert("RGB")
+    assert im.getpixel((0, im.height - 1)) == CONTACT_GROUND, "bottom-left pixel is not the ground"
+    for p in im.getdata():
+        if p != CONTACT_GROUND:
+            assert p[0] < max(p[1], p[2]) + 60, "red fringe around the contact"
+    # It rides on the rod (page row 166) and touches the winding (bottom row).
+    assert im.getpixel((21, 166 - 150)) != CONTACT_GROUND
+    assert any(im.getpixel((x, 78)) != CONTACT_GROUND for x in range(43))
+
+
+def main():
+    global FOLDER
+    if len(sys.argv) > 1:
+        FOLDER = sys.argv[1]
+    pictures = check_formats()
+    check_meter(pictures["Image10"], pictures["Image6"])
+    check_stand(pictures["Img_sht"])
+    check_ring(pictures["Img_r1"], pictures["Img_r2"])
+    check_magnets(pictures["Img_mag1"], pictures["Img_mag2"])
+    check_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
+    check_contact()
+    print("experiment2 pictures: all checks passed")
+
+
+if __name__ == "__main__":
+    main()
