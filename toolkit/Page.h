@@ -27,6 +27,11 @@ public:
     void setDoubleBuffered(bool on) { m_doubleBuffered = on; }
     bool doubleBuffered() const { return m_doubleBuffered; }
 
+protected:
+    // Drawn here rather than by the style: a plain white page with a thin
+    // frame and the caption set into its top edge, the same on every desktop.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void applyBackground();
 
