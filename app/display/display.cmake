@@ -25,13 +25,3 @@ elseif(UNIX AND NOT APPLE)
     target_compile_definitions(lab11_display PRIVATE LAB11_DISPLAY_X11)
     target_link_libraries(lab11_display PRIVATE PkgConfig::LAB11_XRANDR)
 endif()
-
-# The Windows request record is plain bytes, checked on every platform.
-if(BUILD_TESTING)
-    find_package(GTest REQUIRED)
-    add_executable(lab11_devmode_record_test ${CMAKE_CURRENT_LIST_DIR}/tests/DevModeRecordTest.cpp)
-    target_include_directories(lab11_devmode_record_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-    target_compile_features(lab11_devmode_record_test PRIVATE cxx_std_20)
-    target_link_libraries(lab11_devmode_record_test PRIVATE GTest::gtest_main)
-    add_test(NAME display.devmode_record COMMAND lab11_devmode_record_test)
-endif()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DevModeRecord.h"
+#include "display/DevModeRecord.h"
 
 #include <gtest/gtest.h>
 
