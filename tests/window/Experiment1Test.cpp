@@ -241,4 +241,38 @@ TEST_F(Experiment1, pictureCopiesKeepPlaceSizeAndTransparency)
     EXPECT_FALSE(form->Img_kl1->isVisible());
 }
 
+struct StateRow
+{
+    int exp1Switch;
+    int direction;
+};
+
+class Experiment1States : public Experiment1, public testing::WithParamInterface<StateRow>
+{
+};
+
+// Each combination of switch and direction shows its own switch, arrow and
+// wiring pictures, and the magnet where the state table puts it.
+TEST_P(Experiment1States, picturesAndPositionsFollowTheStateTable)
+{
+    const StateRow row = GetParam();
+    if (row.exp1Switch == 1)
+        closeSwitch();
+    if (row.direction == 2)
+        click(form->SpeedButton1);
+    dragSliderTo(660);
+    EXPECT_EQ(form->Img_vkl->picture().image, (row.exp1Switch ? form->Img_kl1 : form->Img_kl0)->picture().image);
+    EXPECT_EQ(form->Img_nt->picture().image, (row.direction == 1 ? form->Img_npo : form->Img_npr)->picture().image);
+    EXPECT_EQ(form->Img_fon->picture().image, (row.direction == 1 ? form->Img_f1 : form->Img_f2)->picture().image);
+    const int shift = row.exp1Switch ? 60 : 0;
+    const int sign = row.direction == 1 ? 1 : -1;
+    EXPECT_EQ(form->Img_magn->Top(), 274 + sign * shift);
+    EXPECT_EQ(form->Img_podv->Top(), 193 + sign * shift);
+    EXPECT_EQ(form->Img_pruz->height(), 170 + sign * shift);
+    EXPECT_EQ(form->Img_str->canvas().image(), needleAt(row.exp1Switch ? 60 - 90 : 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(StateTable, Experiment1States,
+                         testing::Values(StateRow{0, 1}, StateRow{0, 2}, StateRow{1, 1}, StateRow{1, 2}));
+
 } // namespace
