@@ -61,7 +61,7 @@ QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
         auto *label = new TextLabel(page);
         label->setGeometry(place);
         label->setup(QString::fromUtf8(row.text), fontOf(row.font, page, bold), colorOf(row.font, page),
-                     row.settings & WordWrap, !(row.settings & OpaqueText));
+            row.settings & WordWrap, !(row.settings & OpaqueText));
         return label;
     }
     case Kind::Frame:

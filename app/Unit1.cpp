@@ -57,12 +57,16 @@ const ButtonRow Buttons[] = {
     {&TmainForm::Btn_close, "Btn_close", "выход", 678, &TmainForm::Btn_closeClick},
 };
 constexpr int ButtonLeft = 1404;
-constexpr QSize ButtonSize{160, 25};
+constexpr QSize ButtonSize {160, 25};
 
 // "задание 2" comes last although it sits between "задание 1" and "вопросы".
 QPushButton *TmainForm::*const TabOrder[] = {
-    &TmainForm::Btn_tit, &TmainForm::Btn_teor, &TmainForm::Btn_exp1,
-    &TmainForm::Btn_vopr, &TmainForm::Btn_close, &TmainForm::Button1,
+    &TmainForm::Btn_tit,
+    &TmainForm::Btn_teor,
+    &TmainForm::Btn_exp1,
+    &TmainForm::Btn_vopr,
+    &TmainForm::Btn_close,
+    &TmainForm::Button1,
 };
 
 } // namespace
@@ -92,7 +96,7 @@ void TmainForm::applyWindowSettings()
     // A fixed dialog frame with a close box and a system menu, no minimise or
     // maximise box, on top of other windows.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
     QPalette white = palette();
     white.setColor(QPalette::Window, Colours::clWhite);
     white.setColor(QPalette::WindowText, Colours::clWindowText);
@@ -233,11 +237,26 @@ void TmainForm::ShowPage(Page *page)
         each->setWidth(each == page ? PageShownWidth : 0);
 }
 
-void TmainForm::Btn_titClick() { ShowPage(GB0); }
-void TmainForm::Btn_teorClick() { ShowPage(GB1); }
-void TmainForm::Btn_exp1Click() { ShowPage(GB2); }
-void TmainForm::Btn_voprClick() { ShowPage(GB4); }
-void TmainForm::Btn_closeClick() { close(); }
+void TmainForm::Btn_titClick()
+{
+    ShowPage(GB0);
+}
+void TmainForm::Btn_teorClick()
+{
+    ShowPage(GB1);
+}
+void TmainForm::Btn_exp1Click()
+{
+    ShowPage(GB2);
+}
+void TmainForm::Btn_voprClick()
+{
+    ShowPage(GB4);
+}
+void TmainForm::Btn_closeClick()
+{
+    close();
+}
 
 // ---- keys ----------------------------------------------------------------------
 

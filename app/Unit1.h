@@ -68,8 +68,7 @@ public:
     void Img_magMouseUp(Qt::MouseButton button, int x, int y);
 
     // An element of any page by its name in the window description.
-    template<typename T = QWidget>
-    T *element(const char *name) const
+    template<typename T = QWidget> T *element(const char *name) const
     {
         return qobject_cast<T *>(m_elements.value(QString::fromLatin1(name)));
     }

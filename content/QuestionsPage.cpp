@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr FontSpec Question{"MS Sans Serif", 24, Colours::clWindowText};
+constexpr FontSpec Question {"MS Sans Serif", 24, Colours::clWindowText};
 constexpr unsigned Wrapped = WordWrap | OpaqueText;
 
 const ElementRow Elements[] = {
@@ -13,14 +13,14 @@ const ElementRow Elements[] = {
     {"Shape21", Kind::Box, 24, 296, 700, 81, nullptr, NoSettings, nullptr, {}, Colours::clGray},
     {"Shape10", Kind::Box, 24, 72, 700, 81, nullptr, NoSettings, nullptr, {}, Colours::clGray},
     {"Label44", Kind::Label, 32, 80, 621, 58, nullptr, Wrapped,
-     "1. Какими способами можно изменить направление движения проводника с током в магнитном поле?", Question},
+        "1. Какими способами можно изменить направление движения проводника с током в магнитном поле?", Question},
     {"Shape20", Kind::Box, 24, 160, 700, 129, nullptr, NoSettings, nullptr, {}, Colours::clGray},
     {"Label25", Kind::Label, 40, 168, 604, 116, nullptr, Wrapped,
-     "2. Как изменится движение проводника с током в магнитном поле, если одновременно изменить и "
-     "направление тока в нем, и расположение полюсов магнита?",
-     Question},
+        "2. Как изменится движение проводника с током в магнитном поле, если одновременно изменить и "
+        "направление тока в нем, и расположение полюсов магнита?",
+        Question},
     {"Label26", Kind::Label, 40, 304, 635, 58, nullptr, Wrapped,
-     "3. Направление силы Ампера определяют с помощью правила ...", Question},
+        "3. Направление силы Ампера определяют с помощью правила ...", Question},
 };
 
 } // namespace

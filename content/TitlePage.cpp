@@ -11,7 +11,7 @@ const ElementRow Elements[] = {
     {"Image1", Kind::Picture, 24, 40, 276, 176, "content/Image1.gif", AutoSize},
     {"Image2", Kind::Picture, 312, 64, 569, 27, "content/Image2.gif", AutoSize | Transparent},
     {"Label1", Kind::Label, 764, 14, 219, 21, nullptr, NoSettings, "Лаврова М. А., г. Кострома, 2008",
-     {"Arial Unicode MS", 16, Colours::clWindowFrame}},
+        {"Arial Unicode MS", 16, Colours::clWindowFrame}},
 };
 
 } // namespace

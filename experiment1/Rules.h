@@ -30,6 +30,6 @@ struct Positions
 
 // Direction 1 pulls the magnet down towards the coil, 2 pushes it up.
 Positions closedCircuit(int direction, int shift);
-constexpr Positions AtRest{MagnetRestTop, PointerRestTop, SpringRestHeight};
+constexpr Positions AtRest {MagnetRestTop, PointerRestTop, SpringRestHeight};
 
 } // namespace Exp1

@@ -20,7 +20,7 @@ constexpr const char *TaskText
       "4. Покажите направление тока в витках проволоки.\n"
       "5. Объясните результаты опытов.";
 
-constexpr FontSpec ButtonFont{"MS Sans Serif", 24, Colours::clWindowText};
+constexpr FontSpec ButtonFont {"MS Sans Serif", 24, Colours::clWindowText};
 
 const ElementRow Elements[] = {
     // name, kind, left, top, width, height, picture, settings, text, font, pen, handlers
@@ -38,20 +38,20 @@ const ElementRow Elements[] = {
     {"Img_ff2", Kind::Store, 1160, 560, 105, 105, "experiment2/Img_ff2.gif"},
     {"Image12", Kind::Picture, 778, 150, 43, 79, "experiment2/Image12.bmp", AutoSize | Transparent},
     {"Img_k", Kind::Picture, 616, 568, 166, 153, "experiment1/Img_kl0.gif", AutoSize | Transparent | HandCursor,
-     nullptr, {}, 0, {.click = &TmainForm::Img_kClick}},
-    {"SpeedButton2", Kind::SpeedButton, 610, 40, 345, 28, nullptr, NoSettings, "изменить направление тока",
-     ButtonFont, 0, {.click = &TmainForm::SpeedButton2Click}},
-    {"SpeedButton3", Kind::SpeedButton, 610, 88, 345, 28, nullptr, NoSettings, "поменять полюса магнита",
-     ButtonFont, 0, {.click = &TmainForm::SpeedButton3Click}},
+        nullptr, {}, 0, {.click = &TmainForm::Img_kClick}},
+    {"SpeedButton2", Kind::SpeedButton, 610, 40, 345, 28, nullptr, NoSettings, "изменить направление тока", ButtonFont,
+        0, {.click = &TmainForm::SpeedButton2Click}},
+    {"SpeedButton3", Kind::SpeedButton, 610, 88, 345, 28, nullptr, NoSettings, "поменять полюса магнита", ButtonFont, 0,
+        {.click = &TmainForm::SpeedButton3Click}},
     {"Img_mag1", Kind::Store, 1056, 528, 105, 105, "experiment2/Img_mag1.gif", Transparent},
     {"Img_mag2", Kind::Store, 1168, 528, 105, 105, "experiment2/Img_mag2.gif", Transparent},
     {"Label31", Kind::Label, 1048, 48, 313, 336, nullptr, WordWrap | OpaqueText, TaskText,
-     {"MS Sans Serif", 21, Colours::clWindowText}},
+        {"MS Sans Serif", 21, Colours::clWindowText}},
     {"Img_mag", Kind::Picture, 350, 508, 253, 40, "experiment2/Img_mag1.gif", AutoSize | Transparent | HandCursor,
-     nullptr, {}, 0,
-     {.mouseDown = &TmainForm::Img_magMouseDown,
-      .mouseMove = &TmainForm::Img_magMouseMove,
-      .mouseUp = &TmainForm::Img_magMouseUp}},
+        nullptr, {}, 0,
+        {.mouseDown = &TmainForm::Img_magMouseDown,
+            .mouseMove = &TmainForm::Img_magMouseMove,
+            .mouseUp = &TmainForm::Img_magMouseUp}},
     {"Img_r1", Kind::Picture, 246, 470, 59, 120, "experiment2/Img_r1.gif", AutoSize | Transparent},
 };
 

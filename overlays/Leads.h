@@ -24,7 +24,7 @@ struct Line
 
 // Lines 1-5: the red lead with a pale and a dark edge; 6-10: the grey one
 // shading to black. Drawn in this order.
-constexpr std::array<Line, 10> Lines{{
+constexpr std::array<Line, 10> Lines {{
     {35, qRgb(237, 28, 33)},
     {36, qRgb(255, 200, 200)},
     {37, qRgb(244, 21, 128)},

@@ -16,9 +16,7 @@ double toRadians(int degrees)
 Tip tipFor(int degrees, int length)
 {
     const double radians = toRadians(degrees);
-    return {radians,
-            Pivot.x() - Round(std::sin(radians) * length),
-            Pivot.y() - Round(std::cos(radians) * length)};
+    return {radians, Pivot.x() - Round(std::sin(radians) * length), Pivot.y() - Round(std::cos(radians) * length)};
 }
 
 void paint(Canvas &canvas, const Tip &tip)

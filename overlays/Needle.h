@@ -12,7 +12,7 @@ namespace Needle {
 
 constexpr int OverlayWidth = 143;
 constexpr int OverlayHeight = 79;
-constexpr QPoint Pivot{72, 79};
+constexpr QPoint Pivot {72, 79};
 constexpr int Length = 79;
 constexpr QRgb Background = qRgb(0, 0, 255); // the blue that the overlay leaves out
 constexpr QRgb Ink = qRgb(0, 0, 0);

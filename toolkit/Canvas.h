@@ -26,7 +26,10 @@ public:
 
     // Fills left..right-1, top..bottom-1 with the brush, clipped to the bitmap.
     void fillRect(const QRect &rect);
-    void fillRect(int left, int top, int right, int bottom) { fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))); }
+    void fillRect(int left, int top, int right, int bottom)
+    {
+        fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    }
 
     void moveTo(int x, int y) { m_position = QPoint(x, y); }
     // Draws from the current position to (x, y) with the pen: the start point is

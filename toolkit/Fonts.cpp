@@ -41,12 +41,18 @@ QFont font(const char * /*face*/, int pixelHeight, bool bold)
 int lineHeight(int pixelHeight)
 {
     switch (pixelHeight) {
-    case 11: return 13;
-    case 16: return 20;
-    case 19: return 24;
-    case 21: return 24;
-    case 24: return 29;
-    default: return static_cast<int>(std::lround(pixelHeight * 1.22));
+    case 11:
+        return 13;
+    case 16:
+        return 20;
+    case 19:
+        return 24;
+    case 21:
+        return 24;
+    case 24:
+        return 29;
+    default:
+        return static_cast<int>(std::lround(pixelHeight * 1.22));
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 DecodeResult failure(const QString &why)
 {
-    return {Picture{}, why};
+    return {Picture {}, why};
 }
 
 // ---- GIF -----------------------------------------------------------------
@@ -53,7 +53,7 @@ struct GifCloser
 
 DecodeResult decodeGif(const QByteArray &bytes)
 {
-    GifSource source{&bytes};
+    GifSource source {&bytes};
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, readGifBytes, &error));
     if (!gif)
@@ -70,7 +70,7 @@ DecodeResult decodeGif(const QByteArray &bytes)
     if (!map || map->ColorCount <= 0 || !map->Colors)
         return failure(QStringLiteral("GIF has no colour table"));
 
-    GraphicsControlBlock control{};
+    GraphicsControlBlock control {};
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     if (gif->ImageCount >= 1)
         DGifSavedExtensionToGCB(gif.get(), 0, &control);
@@ -92,8 +92,8 @@ DecodeResult decodeGif(const QByteArray &bytes)
     picture.transparentIndex = (transparent >= 0 && transparent < 256) ? transparent : -1;
     // Where the frame leaves the screen uncovered, show the see-through colour
     // if there is one, else the background colour.
-    const int ground = picture.transparentIndex >= 0 ? picture.transparentIndex
-                                                     : std::clamp(gif->SBackGroundColor, 0, 255);
+    const int ground
+        = picture.transparentIndex >= 0 ? picture.transparentIndex : std::clamp(gif->SBackGroundColor, 0, 255);
     picture.image.fill(static_cast<uint>(ground));
 
     const GifImageDesc &desc = frame.ImageDesc;
@@ -133,7 +133,8 @@ void jpegErrorExit(j_common_ptr info)
     std::longjmp(manager->escape, 1);
 }
 
-void jpegQuiet(j_common_ptr, int) {}
+void jpegQuiet(j_common_ptr, int)
+{ }
 
 // Everything the decoder fills lives in the caller's frame, and the function
 // that calls setjmp holds no object with a destructor, so a longjmp out of
@@ -150,8 +151,8 @@ bool readJpeg(jpeg_decompress_struct &info, JpegErrorManager &errors, const QByt
     if (setjmp(errors.escape))
         return false;
 
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
+    jpeg_mem_src(
+        &info, reinterpret_cast<const unsigned char *>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > MaxPictureSide
         || info.image_height > MaxPictureSide) {
@@ -165,8 +166,8 @@ bool readJpeg(jpeg_decompress_struct &info, JpegErrorManager &errors, const QByt
         return false;
     }
     work.picture.format = Picture::Format::Jpeg;
-    work.picture.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                                QImage::Format_RGB32);
+    work.picture.image
+        = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
     work.row.resize(static_cast<size_t>(info.output_width) * 3);
     while (info.output_scanline < info.output_height) {
         JSAMPROW rows[1] = {work.row.data()};
@@ -186,8 +187,8 @@ bool readJpeg(jpeg_decompress_struct &info, JpegErrorManager &errors, const QByt
 
 DecodeResult decodeJpeg(const QByteArray &bytes)
 {
-    jpeg_decompress_struct info{};
-    JpegErrorManager errors{};
+    jpeg_decompress_struct info {};
+    JpegErrorManager errors {};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jpegErrorExit;
     errors.base.emit_message = jpegQuiet;

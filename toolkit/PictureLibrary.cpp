@@ -16,6 +16,7 @@ const Picture &PictureLibrary::picture(const QString &name)
         throw PictureLoadError(QStringLiteral("picture %1 is missing from the program").arg(name).toStdString());
     const DecodeResult result = decodePicture(file.readAll());
     if (!result.ok())
-        throw PictureLoadError(QStringLiteral("picture %1 cannot be decoded: %2").arg(name, result.error).toStdString());
+        throw PictureLoadError(
+            QStringLiteral("picture %1 cannot be decoded: %2").arg(name, result.error).toStdString());
     return *m_decoded.insert(name, result.picture);
 }

@@ -26,7 +26,7 @@ void TextLabel::setup(const QString &text, const QFont &font, QColor color, bool
         m_lines = wrapText(text, metrics, width());
         resize(width(), m_lineHeight * static_cast<int>(m_lines.size()));
     } else {
-        m_lines = QStringList{text};
+        m_lines = QStringList {text};
         resize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))), m_lineHeight);
     }
     update();

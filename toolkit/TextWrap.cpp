@@ -33,7 +33,8 @@ void wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, qreal
 QStringList wrapText(const QString &text, const QFontMetricsF &metrics, qreal width)
 {
     QStringList lines;
-    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    const QStringList paragraphs
+        = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
     for (const QString &paragraph : paragraphs) {
         if (paragraph.isEmpty())
             lines.append(QString());

@@ -43,10 +43,9 @@ TEST_P(CanvasLine, setsTheStartAndLeavesOutTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, CanvasLine,
-                         testing::Values(LineCase{{2, 2}, {12, 2}, 10}, LineCase{{12, 2}, {2, 2}, 10},
-                                         LineCase{{5, 1}, {5, 19}, 18}, LineCase{{5, 19}, {5, 1}, 18},
-                                         LineCase{{1, 1}, {11, 11}, 10}, LineCase{{3, 18}, {9, 2}, 16},
-                                         LineCase{{4, 4}, {4, 4}, 0}));
+    testing::Values(LineCase {{2, 2}, {12, 2}, 10}, LineCase {{12, 2}, {2, 2}, 10}, LineCase {{5, 1}, {5, 19}, 18},
+        LineCase {{5, 19}, {5, 1}, 18}, LineCase {{1, 1}, {11, 11}, 10}, LineCase {{3, 18}, {9, 2}, 16},
+        LineCase {{4, 4}, {4, 4}, 0}));
 
 TEST(CanvasFill, fillsUpToButNotIncludingRightAndBottom)
 {

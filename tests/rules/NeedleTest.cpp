@@ -27,10 +27,9 @@ TEST_P(NeedleTip, landsOnTheWorkedPixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, NeedleTip,
-                         testing::Values(TipCase{60, 4, 40}, TipCase{59, 4, 38},
-                                         TipCase{45, 16, 23}, TipCase{30, 32, 11}, TipCase{15, 52, 3},
-                                         TipCase{6, 64, 0}, TipCase{0, 72, 0}, TipCase{-15, 92, 3},
-                                         TipCase{-30, 112, 11}, TipCase{-45, 128, 23}, TipCase{-60, 140, 40}));
+    testing::Values(TipCase {60, 4, 40}, TipCase {59, 4, 38}, TipCase {45, 16, 23}, TipCase {30, 32, 11},
+        TipCase {15, 52, 3}, TipCase {6, 64, 0}, TipCase {0, 72, 0}, TipCase {-15, 92, 3}, TipCase {-30, 112, 11},
+        TipCase {-45, 128, 23}, TipCase {-60, 140, 40}));
 
 Canvas drawn(int degrees)
 {

@@ -16,9 +16,18 @@ struct WrappedText
 };
 
 const WrappedText Texts[] = {
-    {"Label5", 1, "Shape3"},  {"Label6", 2, "Shape4"},  {"Label8", 3, "Shape2"},   {"Label9", 2, "Shape6"},
-    {"Label13", 1, "Shape7"}, {"Label21", 2, "Shape5"}, {"Label7", 3, "Shape8"},   {"Label10", 1, "Shape9"},
-    {"Label44", 2, "Shape10"}, {"Label25", 4, "Shape20"}, {"Label26", 2, "Shape21"}, {"Lbl_rez", 8, nullptr},
+    {"Label5", 1, "Shape3"},
+    {"Label6", 2, "Shape4"},
+    {"Label8", 3, "Shape2"},
+    {"Label9", 2, "Shape6"},
+    {"Label13", 1, "Shape7"},
+    {"Label21", 2, "Shape5"},
+    {"Label7", 3, "Shape8"},
+    {"Label10", 1, "Shape9"},
+    {"Label44", 2, "Shape10"},
+    {"Label25", 4, "Shape20"},
+    {"Label26", 2, "Shape21"},
+    {"Lbl_rez", 8, nullptr},
 };
 
 class WrappedTexts : public FormFixture, public testing::WithParamInterface<WrappedText>
@@ -43,7 +52,7 @@ TEST_P(WrappedTexts, wrapIntoTheOriginalLineCountInsideTheirFrames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, WrappedTexts, testing::ValuesIn(Texts),
-                         [](const testing::TestParamInfo<WrappedText> &info) { return info.param.label; });
+    [](const testing::TestParamInfo<WrappedText> &info) { return info.param.label; });
 
 using ContentPages = FormFixture;
 

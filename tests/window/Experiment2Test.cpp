@@ -68,8 +68,8 @@ struct SwingRow
     int swing;
 };
 
-const SwingRow WorkedSwings[] = {{350, 0}, {348, 0}, {346, 1}, {344, 2}, {342, 2},
-                                 {340, 2}, {290, 15}, {231, 30}, {230, 30}};
+const SwingRow WorkedSwings[]
+    = {{350, 0}, {348, 0}, {346, 1}, {344, 2}, {342, 2}, {340, 2}, {290, 15}, {231, 30}, {230, 30}};
 
 struct SignRow
 {
@@ -101,9 +101,8 @@ TEST_P(Experiment2Worked, ringAndLeadsSwingByTheSignTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, Experiment2Worked,
-                         testing::Combine(testing::Values(SignRow{1, 1, +1}, SignRow{1, 2, -1}, SignRow{2, 1, -1},
-                                                          SignRow{2, 2, +1}),
-                                          testing::ValuesIn(WorkedSwings)));
+    testing::Combine(testing::Values(SignRow {1, 1, +1}, SignRow {1, 2, -1}, SignRow {2, 1, -1}, SignRow {2, 2, +1}),
+        testing::ValuesIn(WorkedSwings)));
 
 TEST_F(Experiment2, firstEntryShowsTheRestState)
 {

@@ -64,7 +64,10 @@ protected:
     // Mouse events go through the window, as the platform delivers them, so
     // Qt's own routing (the press grab, mouse tracking) is what is tested.
     void click(const QWidget *widget) { click(widget, widget->rect().center()); }
-    void click(const QWidget *widget, QPoint local) { QTest::mouseClick(window(), Qt::LeftButton, {}, at(widget, local)); }
+    void click(const QWidget *widget, QPoint local)
+    {
+        QTest::mouseClick(window(), Qt::LeftButton, {}, at(widget, local));
+    }
     void press(const QWidget *widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mousePress(window(), button, {}, at(widget, local));

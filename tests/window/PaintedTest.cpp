@@ -208,7 +208,7 @@ TEST_F(Painted, titlePicturesShowOpaqueAndSeeThroughAsDrawn)
 
 TEST_F(Painted, readingPagesIgnoreEveryInputAndComeBackUnchanged)
 {
-    const QList<std::pair<QPushButton *, Page *>> readingPages{
+    const QList<std::pair<QPushButton *, Page *>> readingPages {
         {form->Btn_tit, form->GB0}, {form->Btn_teor, form->GB1}, {form->Btn_vopr, form->GB4}};
     for (const auto &[button, page] : readingPages) {
         click(button);

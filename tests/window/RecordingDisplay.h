@@ -21,8 +21,7 @@ public:
     RecordingDisplay(QSize screen, std::shared_ptr<Log> log)
         : m_screen(screen)
         , m_log(std::move(log))
-    {
-    }
+    { }
 
     QSize primarySize() const override { return m_screen; }
     QSize desktopSize() const override { return m_screen; }

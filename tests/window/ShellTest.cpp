@@ -51,9 +51,9 @@ TEST_F(Shell, windowIsTheFixedDialogCentredOnTheSwitchedDisplay)
 
 TEST_F(Shell, displayIsSwitchedAtStartAndPutBackAtTheEnd)
 {
-    ASSERT_EQ(log->requests, QList<QSize>{QSize(1600, 900)});
+    ASSERT_EQ(log->requests, QList<QSize> {QSize(1600, 900)});
     form.reset();
-    EXPECT_EQ(log->requests, (QList<QSize>{QSize(1600, 900), QSize(1920, 1080)}));
+    EXPECT_EQ(log->requests, (QList<QSize> {QSize(1600, 900), QSize(1920, 1080)}));
 }
 
 TEST(ShellDisplay, alreadySwitchedDisplayIsStillAskedBothTimes)
@@ -61,14 +61,18 @@ TEST(ShellDisplay, alreadySwitchedDisplayIsStillAskedBothTimes)
     auto log = std::make_shared<RecordingDisplay::Log>();
     auto form = std::make_unique<TmainForm>(std::make_unique<RecordingDisplay>(QSize(1600, 900), log));
     form.reset();
-    EXPECT_EQ(log->requests, (QList<QSize>{QSize(1600, 900), QSize(1600, 900)}));
+    EXPECT_EQ(log->requests, (QList<QSize> {QSize(1600, 900), QSize(1600, 900)}));
 }
 
 TEST_F(Shell, eachButtonShowsItsPageAndOnlyThat)
 {
-    const QList<std::pair<QPushButton *, Page *>> buttons{
-        {form->Btn_teor, form->GB1}, {form->Btn_exp1, form->GB2}, {form->Button1, form->GB3},
-        {form->Btn_vopr, form->GB4}, {form->Btn_tit, form->GB0}, {form->Btn_vopr, form->GB4},
+    const QList<std::pair<QPushButton *, Page *>> buttons {
+        {form->Btn_teor, form->GB1},
+        {form->Btn_exp1, form->GB2},
+        {form->Button1, form->GB3},
+        {form->Btn_vopr, form->GB4},
+        {form->Btn_tit, form->GB0},
+        {form->Btn_vopr, form->GB4},
     };
     for (const auto &[button, page] : buttons) {
         click(button);
@@ -81,8 +85,7 @@ TEST_F(Shell, eachButtonShowsItsPageAndOnlyThat)
 TEST_F(Shell, anyClickSequenceLeavesExactlyOnePageShown)
 {
     QRandomGenerator random(20261222);
-    const QList<QPushButton *> buttons{form->Btn_tit, form->Btn_teor, form->Btn_exp1, form->Button1,
-                                       form->Btn_vopr};
+    const QList<QPushButton *> buttons {form->Btn_tit, form->Btn_teor, form->Btn_exp1, form->Button1, form->Btn_vopr};
     for (int i = 0; i < 60; ++i) {
         click(buttons[random.bounded(int(buttons.size()))]);
         ASSERT_EQ(pagesShown(), 1);
@@ -97,9 +100,9 @@ TEST_F(Shell, pagesKeepTheirPlacesCaptionsAndColours)
         QPoint place;
         const char *caption;
     };
-    for (const Expected &e : {Expected{form->GB0, {8, 8}, "Лабораторная работа"}, Expected{form->GB1, {8, 8}, "Ход работы"},
-                              Expected{form->GB2, {0, 8}, "Опыт 1"}, Expected{form->GB3, {8, 0}, "Опыт 2"},
-                              Expected{form->GB4, {8, 8}, "Контрольные вопросы"}}) {
+    for (const Expected &e : {Expected {form->GB0, {8, 8}, "Лабораторная работа"},
+             Expected {form->GB1, {8, 8}, "Ход работы"}, Expected {form->GB2, {0, 8}, "Опыт 1"},
+             Expected {form->GB3, {8, 0}, "Опыт 2"}, Expected {form->GB4, {8, 8}, "Контрольные вопросы"}}) {
         EXPECT_EQ(e.page->pos(), e.place);
         EXPECT_EQ(e.page->title(), QString::fromUtf8(e.caption));
         EXPECT_EQ(e.page->font().pixelSize(), 16);
@@ -114,8 +117,8 @@ TEST_F(Shell, pagesKeepTheirPlacesCaptionsAndColours)
 TEST_F(Shell, tabCyclesTheSixButtonsWithZadanie2Last)
 {
     EXPECT_EQ(QApplication::focusWidget(), form->Btn_tit);
-    const QList<QPushButton *> order{form->Btn_teor, form->Btn_exp1, form->Btn_vopr, form->Btn_close,
-                                     form->Button1, form->Btn_tit, form->Btn_teor};
+    const QList<QPushButton *> order {
+        form->Btn_teor, form->Btn_exp1, form->Btn_vopr, form->Btn_close, form->Button1, form->Btn_tit, form->Btn_teor};
     for (QPushButton *next : order) {
         key(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -156,8 +159,8 @@ TEST_P(ShellEscape, escapeClosesWhicheverButtonHasTheFocus)
     EXPECT_EQ(log->requests.last(), QSize(1920, 1080));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ShellEscape,
-                         testing::Values("Btn_tit", "Btn_teor", "Btn_exp1", "Button1", "Btn_vopr", "Btn_close"));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ShellEscape, testing::Values("Btn_tit", "Btn_teor", "Btn_exp1", "Button1", "Btn_vopr", "Btn_close"));
 
 TEST_F(Shell, vykhodClosesAtOnce)
 {
