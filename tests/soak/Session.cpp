@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Session.h"
+
+#include "PupilEvents.h"
+
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+Session::Session()
+    : m_log(std::make_shared<RecordingDisplay::Log>())
+    , m_form(std::make_unique<TmainForm>(std::make_unique<RecordingDisplay>(Screen, m_log)))
+{
+    m_form->placeOnDesktop();
+    m_form->show();
+    m_form->activateWindow();
+    if (!QTest::qWaitForWindowExposed(m_form.get()) || !QTest::qWaitForWindowActive(m_form.get())) {
+        std::fprintf(stderr, "the window is not shown or not active\n");
+        std::exit(2);
+    }
+    m_invariants = std::make_unique<Invariants>(*m_form);
+}
+
+Session::~Session()
+{
+    end();
+}
+
+void Session::end()
+{
+    if (!m_form)
+        return;
+    releaseHeldButtons(*m_form);
+    m_invariants.reset();
+    m_form.reset();
+}

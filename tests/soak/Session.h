@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "../window/RecordingDisplay.h"
+#include "Invariants.h"
+#include "Unit1.h"
+
+#include <memory>
+
+// The real main window on the offscreen platform, built and shown as the
+// window tests build it, with a display that only records what it is asked.
+class Session
+{
+public:
+    static constexpr QSize Screen {1920, 1080};
+
+    Session();
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    TmainForm &form() { return *m_form; }
+    Invariants &invariants() { return *m_invariants; }
+    const RecordingDisplay::Log &display() const { return *m_log; }
+    // Lets go of the mouse and destroys the window, which puts the display back.
+    void end();
+
+private:
+    std::shared_ptr<RecordingDisplay::Log> m_log;
+    std::unique_ptr<TmainForm> m_form;
+    std::unique_ptr<Invariants> m_invariants;
+};
