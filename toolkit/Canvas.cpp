@@ -2,6 +2,7 @@
 #include "Canvas.h"
 
 #include <cstdlib>
+#include <cstring>
 
 Canvas::Canvas(int width, int height)
     : m_image(width, height, QImage::Format_RGB32)
@@ -15,11 +16,21 @@ void Canvas::fillRect(const QRect &rect)
     if (clipped.isEmpty())
         return;
     const QRgb color = m_brush | 0xff000000u;
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-            row[x] = color;
-    }
+    // A whole fill of a bitmap that is shared (the element shows the last
+    // drawing) needs none of the old pixels: a fresh bitmap saves the copy.
+    if (clipped == m_image.rect() && !m_image.isDetached())
+        m_image = QImage(m_image.size(), m_image.format());
+    // One row pixel by pixel, the others copied from it: the overlays are
+    // filled whole on every mouse move.
+    uchar *bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    const int left = clipped.left();
+    const int width = clipped.width();
+    auto *first = reinterpret_cast<QRgb *>(bits + clipped.top() * stride) + left;
+    for (int x = 0; x < width; ++x)
+        first[x] = color;
+    for (int y = clipped.top() + 1; y <= clipped.bottom(); ++y)
+        std::memcpy(reinterpret_cast<QRgb *>(bits + y * stride) + left, first, width * sizeof(QRgb));
 }
 
 // Bresenham's line, stepping along the longer axis so that a steep line sets
@@ -35,10 +46,12 @@ void Canvas::lineTo(int x1, int y1)
     const QRgb color = m_pen | 0xff000000u;
     const int w = m_image.width();
     const int h = m_image.height();
+    uchar *bits = w > 0 && h > 0 ? m_image.bits() : nullptr;
+    const qsizetype stride = m_image.bytesPerLine();
 
     auto plot = [&](int px, int py) {
         if (px >= 0 && py >= 0 && px < w && py < h)
-            reinterpret_cast<QRgb *>(m_image.scanLine(py))[px] = color;
+            reinterpret_cast<QRgb *>(bits + py * stride)[px] = color;
     };
 
     if (dy >= dx) {

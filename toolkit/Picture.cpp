@@ -3,16 +3,37 @@
 
 namespace {
 
-QImage withBitmapKeyLeftOut(const QImage &rgb)
+// One row of a keyed bitmap: the key becomes 0, see-through, every other
+// pixel opaque. Four pixels a turn, which the compiler makes one vector step.
+void keyOutRow(const QRgb *__restrict from, QRgb *__restrict to, int width, QRgb key)
 {
-    QImage out = rgb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRgb key = out.pixel(0, out.height() - 1);
-    for (int y = 0; y < out.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if (row[x] == key)
-                row[x] = 0;
+    auto keyOut = [key](QRgb rgb) {
+        const QRgb pixel = rgb | 0xff000000u;
+        return pixel & (0u - QRgb(pixel != key));
+    };
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        to[x] = keyOut(from[x]);
+        to[x + 1] = keyOut(from[x + 1]);
+        to[x + 2] = keyOut(from[x + 2]);
+        to[x + 3] = keyOut(from[x + 3]);
     }
+    for (; x < width; ++x)
+        to[x] = keyOut(from[x]);
+}
+
+// An overlay is keyed again on every mouse move: one pass from the bitmap's
+// own pixels.
+QImage withBitmapKeyLeftOut(const QImage &bitmap)
+{
+    const QImage rgb = bitmap.format() == QImage::Format_RGB32 ? bitmap : bitmap.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
+    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = reinterpret_cast<const QRgb *>(rgb.constScanLine(height - 1))[0] | 0xff000000u;
+    for (int y = 0; y < height; ++y)
+        keyOutRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), reinterpret_cast<QRgb *>(out.scanLine(y)),
+            width, key);
     return out;
 }
 

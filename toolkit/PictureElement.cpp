@@ -48,11 +48,23 @@ void PictureElement::canvasChanged()
     refreshShown();
 }
 
+// The painted form is made when it is first painted: picture stores and the
+// pages not shown at start cost nothing until then.
 void PictureElement::refreshShown()
 {
-    m_shown = m_picture.shown(m_transparent);
+    m_shown = {};
+    m_shownCurrent = false;
     m_scaled = {};
     update();
+}
+
+const QImage &PictureElement::shown()
+{
+    if (!m_shownCurrent) {
+        m_shown = m_picture.shown(m_transparent);
+        m_shownCurrent = true;
+    }
+    return m_shown;
 }
 
 void PictureElement::resizeEvent(QResizeEvent *)
@@ -62,17 +74,36 @@ void PictureElement::resizeEvent(QResizeEvent *)
 
 void PictureElement::paintEvent(QPaintEvent *event)
 {
-    if (m_shown.isNull())
+    if (shown().isNull())
         return;
     QPainter painter(this);
     const QRect dirty = event->rect();
-    if (m_stretch) {
+    if (m_stretch && paintsScaledDirectly()) {
+        // The spring is resized on every step of a drag: the painter scales
+        // just the dirty part, with the nearest pixel as QImage::scaled does.
+        painter.setClipRect(dirty);
+        painter.drawImage(QRectF(rect()), m_shown, QRectF(m_shown.rect()));
+    } else if (m_stretch) {
         if (m_scaled.size() != size())
             m_scaled = m_shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         painter.drawImage(dirty, m_scaled, dirty);
+    } else if (event->region().rectCount() > 1) {
+        // A drag leaves several separate dirty rectangles; each is drawn on
+        // its own, which keeps the painter on its plain rectangle blit.
+        for (const QRect &part : event->region()) {
+            painter.setClipRect(part);
+            painter.drawImage(part, m_shown, part);
+        }
     } else {
         painter.drawImage(dirty, m_shown, dirty);
     }
+}
+
+// QImage::scaled paints through QPainter too, except where it shrinks a side
+// to less than half; there its own sampling is kept.
+bool PictureElement::paintsScaledDirectly() const
+{
+    return width() * 2 >= m_shown.width() && height() * 2 >= m_shown.height();
 }
 
 bool PictureElement::reachesElement(const QPoint &pos) const

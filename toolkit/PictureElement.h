@@ -63,11 +63,14 @@ protected:
 
 private:
     void refreshShown();
+    const QImage &shown();
     bool reachesElement(const QPoint &pos) const;
+    bool paintsScaledDirectly() const;
 
     Picture m_picture;
     QImage m_shown; // the picture as painted, see-through pixels left out
-    QImage m_scaled; // m_shown scaled to the element's size, for stretch
+    bool m_shownCurrent = false; // m_shown is made from the present picture
+    QImage m_scaled; // m_shown scaled to the element's size, for a stretch that shrinks by more than half
     Canvas m_canvas;
     bool m_autoSize = false;
     bool m_stretch = false;
