@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <jpeglib.h>
@@ -40,6 +41,21 @@ int readGifBytes(GifFileType *gif, GifByteType *buffer, int wanted)
     return count;
 }
 
+DecodeResult gifDamaged(const GifFileType &gif)
+{
+    return failure(QStringLiteral("damaged GIF (%1)").arg(QString::fromLatin1(GifErrorString(gif.Error))));
+}
+
+// An interlaced frame comes in four passes: every 8th row from row 0, every
+// 8th from row 4, every 4th from row 2, every 2nd from row 1.
+struct RowPass
+{
+    int first;
+    int step;
+};
+constexpr RowPass Interlaced[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+constexpr RowPass InOrder[] = {{0, 1}};
+
 struct GifCloser
 {
     void operator()(GifFileType *gif) const
@@ -51,6 +67,11 @@ struct GifCloser
 
 } // namespace
 
+// The records are read one by one rather than with DGifSlurp, which sets
+// aside a frame's whole width x height before a single pixel comes: a damaged
+// descriptor of a few bytes would ask for gigabytes. Here the frame's size is
+// checked first and each row is decoded into one line and copied, clipped, to
+// the screen. Only the first frame counts; what follows it is not read.
 DecodeResult decodeGif(const QByteArray &bytes)
 {
     GifSource source {&bytes};
@@ -60,20 +81,42 @@ DecodeResult decodeGif(const QByteArray &bytes)
         return failure(QStringLiteral("not a GIF (%1)").arg(QString::fromLatin1(GifErrorString(error))));
     if (gif->SWidth <= 0 || gif->SHeight <= 0 || gif->SWidth > MaxPictureSide || gif->SHeight > MaxPictureSide)
         return failure(QStringLiteral("GIF screen size %1 x %2 is out of range").arg(gif->SWidth).arg(gif->SHeight));
-    if (DGifSlurp(gif.get()) != GIF_OK)
-        return failure(QStringLiteral("damaged GIF (%1)").arg(QString::fromLatin1(GifErrorString(gif->Error))));
-    if (gif->ImageCount < 1)
-        return failure(QStringLiteral("GIF holds no image"));
-
-    const SavedImage &frame = gif->SavedImages[0];
-    const ColorMapObject *map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-    if (!map || map->ColorCount <= 0 || !map->Colors)
-        return failure(QStringLiteral("GIF has no colour table"));
 
     GraphicsControlBlock control {};
     control.TransparentColor = NO_TRANSPARENT_COLOR;
-    if (gif->ImageCount >= 1)
-        DGifSavedExtensionToGCB(gif.get(), 0, &control);
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR)
+            return gifDamaged(*gif);
+        if (type == TERMINATE_RECORD_TYPE)
+            return failure(QStringLiteral("GIF holds no image"));
+        if (type == IMAGE_DESC_RECORD_TYPE)
+            break;
+        if (type != EXTENSION_RECORD_TYPE)
+            return gifDamaged(*gif);
+        int code = 0;
+        GifByteType *block = nullptr;
+        if (DGifGetExtension(gif.get(), &code, &block) == GIF_ERROR)
+            return gifDamaged(*gif);
+        // The control block that comes last before the image is the image's.
+        if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4)
+            DGifExtensionToGCB(block[0], block + 1, &control);
+        while (block) {
+            if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR)
+                return gifDamaged(*gif);
+        }
+    }
+    if (DGifGetImageDesc(gif.get()) == GIF_ERROR)
+        return gifDamaged(*gif);
+
+    const GifImageDesc &desc = gif->Image;
+    if (desc.Width <= 0 || desc.Height <= 0)
+        return failure(QStringLiteral("GIF frame is empty"));
+    if (desc.Width > MaxPictureSide || desc.Height > MaxPictureSide)
+        return failure(QStringLiteral("GIF frame size %1 x %2 is out of range").arg(desc.Width).arg(desc.Height));
+    const ColorMapObject *map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
+    if (!map || map->ColorCount <= 0 || !map->Colors)
+        return failure(QStringLiteral("GIF has no colour table"));
 
     Picture picture;
     picture.format = Picture::Format::Gif;
@@ -96,19 +139,21 @@ DecodeResult decodeGif(const QByteArray &bytes)
         = picture.transparentIndex >= 0 ? picture.transparentIndex : std::clamp(gif->SBackGroundColor, 0, 255);
     picture.image.fill(static_cast<uint>(ground));
 
-    const GifImageDesc &desc = frame.ImageDesc;
-    if (!frame.RasterBits || desc.Width <= 0 || desc.Height <= 0)
-        return failure(QStringLiteral("GIF frame is empty"));
-    for (int row = 0; row < desc.Height; ++row) {
-        const int y = desc.Top + row;
-        if (y < 0 || y >= gif->SHeight)
-            continue;
-        uchar *line = picture.image.scanLine(y);
-        const GifByteType *src = frame.RasterBits + static_cast<qsizetype>(row) * desc.Width;
-        for (int col = 0; col < desc.Width; ++col) {
-            const int x = desc.Left + col;
-            if (x >= 0 && x < gif->SWidth)
-                line[x] = src[col];
+    std::vector<GifPixelType> line(static_cast<size_t>(desc.Width));
+    const std::span<const RowPass> passes = desc.Interlace ? std::span<const RowPass>(Interlaced) : InOrder;
+    for (const RowPass &pass : passes) {
+        for (int row = pass.first; row < desc.Height; row += pass.step) {
+            if (DGifGetLine(gif.get(), line.data(), desc.Width) == GIF_ERROR)
+                return gifDamaged(*gif);
+            const int y = desc.Top + row;
+            if (y < 0 || y >= gif->SHeight)
+                continue;
+            uchar *out = picture.image.scanLine(y);
+            for (int col = 0; col < desc.Width; ++col) {
+                const int x = desc.Left + col;
+                if (x >= 0 && x < gif->SWidth)
+                    out[x] = line[static_cast<size_t>(col)];
+            }
         }
     }
     return {picture, {}};
