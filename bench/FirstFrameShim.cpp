@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Preloaded into a Qt Widgets program (LD_PRELOAD), it stands in for
+// QBackingStore::flush, hands every call on to Qt and, after the first one,
+// writes "frame <CLOCK_MONOTONIC ns>" to the descriptor named by
+// LAB11_BENCH_FD: the moment the first painted frame left the backing store.
+// With LAB11_BENCH_TOUR=1 it then clicks every push button of the shown
+// window but the closing one, repainting after each, so every page has been
+// shown once, and writes "toured". From the first frame on, SIGUSR1 makes it
+// write "cpu <ns>": the CPU time the process has used, to the nanosecond.
+// The program itself is not changed.
+#include <QApplication>
+#include <QBackingStore>
+#include <QPushButton>
+#include <QWidget>
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using FlushFunction = void (*)(QBackingStore *, const QRegion &, QWindow *, const QPoint &);
+
+FlushFunction qtFlush()
+{
+    static const auto function
+        = reinterpret_cast<FlushFunction>(dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+    return function;
+}
+
+void report(const char *line)
+{
+    const char *fd = std::getenv("LAB11_BENCH_FD");
+    if (!fd)
+        return;
+    const ssize_t written = ::write(std::atoi(fd), line, std::strlen(line));
+    (void)written;
+}
+
+int reportDescriptor = -1;
+
+// Only async-signal-safe calls: clock_gettime, write.
+void reportCpu(int)
+{
+    timespec used {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    unsigned long long ns = static_cast<unsigned long long>(used.tv_sec) * 1000000000ULL + used.tv_nsec;
+    char digits[32];
+    int at = sizeof digits;
+    digits[--at] = '\n';
+    do {
+        digits[--at] = static_cast<char>('0' + ns % 10);
+        ns /= 10;
+    } while (ns);
+    const char prefix[] = "cpu ";
+    for (int i = sizeof prefix - 2; i >= 0; --i)
+        digits[--at] = prefix[i];
+    if (reportDescriptor >= 0) {
+        const ssize_t written = ::write(reportDescriptor, digits + at, sizeof digits - at);
+        (void)written;
+    }
+}
+
+void tourPages()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (button->objectName() == QLatin1String("Btn_close"))
+                continue;
+            button->click();
+            window->repaint();
+        }
+    }
+    report("toured\n");
+}
+
+bool firstFrameSeen = false;
+
+} // namespace
+
+void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &offset)
+{
+    qtFlush()(this, region, window, offset);
+    if (firstFrameSeen)
+        return;
+    firstFrameSeen = true;
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    char line[64];
+    std::snprintf(line, sizeof line, "frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    report(line);
+    if (const char *fd = std::getenv("LAB11_BENCH_FD")) {
+        reportDescriptor = std::atoi(fd);
+        struct sigaction onUser1 = {};
+        onUser1.sa_handler = reportCpu;
+        onUser1.sa_flags = SA_RESTART;
+        sigemptyset(&onUser1.sa_mask);
+        sigaction(SIGUSR1, &onUser1, nullptr);
+    }
+    const char *tour = std::getenv("LAB11_BENCH_TOUR");
+    if (tour && std::strcmp(tour, "1") == 0)
+        QMetaObject::invokeMethod(qApp, &tourPages, Qt::QueuedConnection);
+}
