@@ -128,8 +128,8 @@ std::optional<Violation> Invariants::check(const TmainForm &form)
                 .arg(magnetTop)
                 .arg(193 + sign * shift)
                 .arg(170 + sign * shift));
-    if (magnetTop < 194 || magnetTop > 354)
-        report.fail("experiment 1 scene", QStringLiteral("magnet Top %1 outside 194..354").arg(magnetTop));
+    if (form.Img_magn->Top() < 194 || form.Img_magn->Top() > 354)
+        report.fail("experiment 1 scene", QStringLiteral("magnet Top %1 outside 194..354").arg(form.Img_magn->Top()));
     // MeterDeflection itself is left as the last drag set it when the switch
     // opens, and closing puts the slider at 510 without a redraw; the needle
     // is what shows the slider's place.

@@ -226,7 +226,7 @@ PupilEvent Pupil::next(const TmainForm &form)
         else if (roll <= 54)
             planPageSwitch(form, chance(30));
         else if (roll <= 62)
-            planKey(form);
+            planKey();
         else if (roll <= 72)
             m_planned.push_back(PupilEvent::mouse(PupilEvent::Kind::Press, anyButton(), clear(anywhere())));
         else if (roll <= 82)
@@ -356,7 +356,7 @@ void Pupil::planPageSwitch(const TmainForm &form, bool byKeyboard)
     m_planned.push_back(PupilEvent::keyClick(chance(50) ? Qt::Key_Space : Qt::Key_Return));
 }
 
-void Pupil::planKey(const TmainForm &)
+void Pupil::planKey()
 {
     PupilEvent event = PupilEvent::keyClick(Qt::Key_unknown);
     event.key = chance(25) ? (chance(60) ? Qt::Key_Tab : Qt::Key_Space) : Keys[uniform(0, int(Keys.size()) - 1)].first;

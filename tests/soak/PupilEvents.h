@@ -82,7 +82,7 @@ private:
     void planClick(const TmainForm &form);
     void planDrag(const TmainForm &form);
     void planPageSwitch(const TmainForm &form, bool byKeyboard);
-    void planKey(const TmainForm &form);
+    void planKey();
 
     std::mt19937_64 m_random;
     std::deque<PupilEvent> m_planned;
