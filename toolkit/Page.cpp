@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Page.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 Page::Page(const QString &caption, QWidget *window)
@@ -26,14 +27,19 @@ void Page::applyBackground()
     setAutoFillBackground(!m_parentColor || !m_parentBackground);
 }
 
-void Page::paintEvent(QPaintEvent *)
+void Page::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    for (const QRect &part : event->region())
+        painter.fillRect(part, palette().window());
     const QFontMetrics metrics(font());
     const int frameTop = metrics.height() / 2;
+    const QRect frame(0, frameTop, width(), height() - frameTop);
+    // Most repaints (a drag) lie inside the frame, clear of its lines.
+    if (frame.adjusted(1, 1, -1, -1).contains(event->rect()))
+        return;
     painter.setPen(QColor(190, 190, 190));
-    painter.drawRect(QRect(0, frameTop, width() - 1, height() - frameTop - 1));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
     const QString caption = title();
     if (caption.isEmpty())
         return;

@@ -3,12 +3,15 @@
 
 namespace {
 
+// Kerning is off in the program's fonts, so a line's width is the sum of
+// the widths of its pieces: each word is measured once, not every prefix.
 void wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, qreal width, QStringList &lines)
 {
     int start = 0;
     const int length = paragraph.size();
     while (start < length) {
         int fitEnd = -1; // end of the last word that still fits
+        qreal lineWidth = 0;
         int pos = start;
         while (pos < length) {
             int wordEnd = pos;
@@ -16,8 +19,10 @@ void wrapParagraph(const QString &paragraph, const QFontMetricsF &metrics, qreal
                 ++wordEnd;
             while (wordEnd < length && paragraph[wordEnd] != QLatin1Char(' '))
                 ++wordEnd;
-            if (metrics.horizontalAdvance(paragraph.mid(start, wordEnd - start)) > width && fitEnd >= 0)
+            const qreal piece = metrics.horizontalAdvance(paragraph.mid(pos, wordEnd - pos));
+            if (lineWidth + piece > width && fitEnd >= 0)
                 break;
+            lineWidth += piece;
             fitEnd = wordEnd;
             pos = wordEnd;
         }
