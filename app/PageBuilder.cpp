@@ -12,16 +12,16 @@
 
 namespace {
 
-QFont fontOf(const FontSpec &spec, const Page *page, bool bold)
+QFont fontOf(const FontSpec &wanted, const Page *page, bool bold)
 {
-    if (!spec.face)
+    if (!wanted.face)
         return page->font();
-    return Fonts::font(spec.face, spec.pixelHeight, bold);
+    return Fonts::font(wanted.face, wanted.pixelHeight, bold);
 }
 
-QColor colorOf(const FontSpec &spec, const Page *page)
+QColor colorOf(const FontSpec &wanted, const Page *page)
 {
-    return spec.face || spec.color ? QColor(spec.color) : page->palette().color(QPalette::WindowText);
+    return wanted.face || wanted.color ? QColor(wanted.color) : page->palette().color(QPalette::WindowText);
 }
 
 } // namespace
