@@ -172,84 +172,76 @@ void DrawLeads(benchmark::State &state)
 }
 BENCHMARK(DrawLeads);
 
-// ---- experiment 1: one slider step against the whole page -------------------
+// ---- one drag step against the whole page ----------------------------------
+
+// A drag of one picture with the circuit closed, as a pupil makes it.
+struct DragSetup
+{
+    QPushButton *TmainForm::*pageButton;
+    PictureElement *TmainForm::*circuitSwitch;
+    PictureElement *TmainForm::*dragged;
+    Page *TmainForm::*page;
+    QPoint grab; // where the picture is held
+    int low; // the track's ends, and how far each step moves
+    int high;
+    int step;
+    const char *lostTheDrag;
+};
 
 // The slider is grabbed 20 px in; each step moves it 5 px along its track, so
 // the magnet, the pointer, the spring and the needle all move with it.
-void Exp1DragStep(benchmark::State &state)
-{
-    ShownForm shown;
-    TmainForm &form = *shown.form;
-    shown.click(form.Btn_exp1);
-    shown.click(form.Img_vkl, {83, 100});
-    const QPoint grab(20, 40);
-    const int y = form.Img_polz->Top() + grab.y();
-    shown.press(form.Img_polz, grab);
-    shown.settle();
-    PaintCounter counter(form.GB2);
-    Sweep left {510, 710, 5};
-    for (auto _ : state) {
-        shown.dragStep(form.GB2, {left.next() + grab.x(), y});
-    }
-    reportPaints(state, counter);
-    if (form.Img_polz->Left() != left.value)
-        fail(state, "the slider did not follow the pointer");
-    shown.release(form.GB2, {left.value + grab.x(), y});
-}
-BENCHMARK(Exp1DragStep);
-
-void Exp1PageRepaint(benchmark::State &state)
-{
-    ShownForm shown;
-    TmainForm &form = *shown.form;
-    shown.click(form.Btn_exp1);
-    shown.click(form.Img_vkl, {83, 100});
-    PaintCounter counter(form.GB2);
-    for (auto _ : state)
-        form.GB2->repaint();
-    reportPaints(state, counter);
-}
-BENCHMARK(Exp1PageRepaint);
-
-// ---- experiment 2: one magnet step against the whole page -------------------
+const DragSetup Slider {&TmainForm::Btn_exp1, &TmainForm::Img_vkl, &TmainForm::Img_polz, &TmainForm::GB2, {20, 40}, 510,
+    710, 5, "the slider did not follow the pointer"};
 
 // The magnet is grabbed 100 px in and swept through the ring 4 px a step;
 // with the switch closed every step moves the ring and redraws the leads.
-void Exp2DragStep(benchmark::State &state)
+const DragSetup Magnet {&TmainForm::Button1, &TmainForm::Img_k, &TmainForm::Img_mag, &TmainForm::GB3, {100, 20}, 230,
+    350, 4, "the magnet did not follow the pointer"};
+
+void closeCircuit(ShownForm &shown, const DragSetup &drag)
+{
+    TmainForm &form = *shown.form;
+    shown.click(form.*drag.pageButton);
+    shown.click(form.*drag.circuitSwitch, {83, 100});
+}
+
+void DragStep(benchmark::State &state, const DragSetup &drag)
 {
     ShownForm shown;
     TmainForm &form = *shown.form;
-    shown.click(form.Button1);
-    shown.click(form.Img_k, {83, 100});
-    const QPoint grab(100, 20);
-    const int y = form.Img_mag->Top() + grab.y();
-    shown.press(form.Img_mag, grab);
+    closeCircuit(shown, drag);
+    PictureElement *picture = form.*drag.dragged;
+    Page *page = form.*drag.page;
+    const int y = picture->Top() + drag.grab.y();
+    shown.press(picture, drag.grab);
     shown.settle();
-    PaintCounter counter(form.GB3);
-    Sweep left {230, 350, 4};
-    left.value = form.Img_mag->Left();
+    PaintCounter counter(page);
+    Sweep left {drag.low, drag.high, drag.step};
+    left.value = picture->Left();
     for (auto _ : state) {
-        shown.dragStep(form.GB3, {left.next() + grab.x(), y});
+        shown.dragStep(page, {left.next() + drag.grab.x(), y});
     }
     reportPaints(state, counter);
-    if (form.Img_mag->Left() != left.value)
-        fail(state, "the magnet did not follow the pointer");
-    shown.release(form.GB3, {left.value + grab.x(), y});
+    if (picture->Left() != left.value)
+        fail(state, drag.lostTheDrag);
+    shown.release(page, {left.value + drag.grab.x(), y});
 }
-BENCHMARK(Exp2DragStep);
 
-void Exp2PageRepaint(benchmark::State &state)
+void PageRepaint(benchmark::State &state, const DragSetup &drag)
 {
     ShownForm shown;
-    TmainForm &form = *shown.form;
-    shown.click(form.Button1);
-    shown.click(form.Img_k, {83, 100});
-    PaintCounter counter(form.GB3);
+    closeCircuit(shown, drag);
+    Page *page = shown.form.get()->*drag.page;
+    PaintCounter counter(page);
     for (auto _ : state)
-        form.GB3->repaint();
+        page->repaint();
     reportPaints(state, counter);
 }
-BENCHMARK(Exp2PageRepaint);
+
+BENCHMARK_CAPTURE(DragStep, Exp1, Slider)->Name("Exp1DragStep");
+BENCHMARK_CAPTURE(PageRepaint, Exp1, Slider)->Name("Exp1PageRepaint");
+BENCHMARK_CAPTURE(DragStep, Exp2, Magnet)->Name("Exp2DragStep");
+BENCHMARK_CAPTURE(PageRepaint, Exp2, Magnet)->Name("Exp2PageRepaint");
 
 // ---- start-up work ------------------------------------------------------------
 

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rules.h"
 
+#include "toolkit/Clamp.h"
 #include "toolkit/Rounding.h"
 
 namespace Exp1 {
 
 int clampSlider(int left)
 {
-    if (left < SliderMin)
-        left = SliderMin;
-    if (left > SliderMax)
-        left = SliderMax;
-    return left;
+    return clampToTrack(left, SliderMin, SliderMax);
 }
 
 int magnetShift(int sliderLeft)

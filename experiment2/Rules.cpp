@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rules.h"
 
+#include "toolkit/Clamp.h"
 #include "toolkit/Rounding.h"
 
 namespace Exp2 {
 
 int clampMagnet(int left)
 {
-    if (left < MagnetMin)
-        left = MagnetMin;
-    if (left > MagnetMax)
-        left = MagnetMax;
-    return left;
+    return clampToTrack(left, MagnetMin, MagnetMax);
 }
 
 int coilSwing(int magnetLeft)
