@@ -65,43 +65,14 @@ e2e_within() {
     done
 }
 
+# The server set-ups the tests run on are xorg.conf files in servers/, each
+# named after its set-up; "standard" is the lab's own.
+E2E_SERVERS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/servers
+
 e2e_write_config() {
-    # Modelines from cvt; the monitor's wide ranges let every mode through.
-    # The dummy driver's RandR 1.2 output DUMMY0 switches among these modes.
-    cat >"$1" <<'EOF'
-Section "ServerFlags"
-    Option "AutoAddDevices" "false"
-    Option "AutoEnableDevices" "false"
-    Option "DontVTSwitch" "true"
-    Option "DontZap" "true"
-EndSection
-
-Section "Monitor"
-    Identifier "Monitor0"
-    HorizSync 5.0-1000.0
-    VertRefresh 5.0-200.0
-    Modeline "1920x1080" 173.00 1920 2048 2248 2576 1080 1083 1088 1120 -hsync +vsync
-    Modeline "1600x900" 118.25 1600 1696 1856 2112 900 903 908 934 -hsync +vsync
-EndSection
-
-Section "Device"
-    Identifier "Card0"
-    Driver "dummy"
-    VideoRam 256000
-EndSection
-
-Section "Screen"
-    Identifier "Screen0"
-    Device "Card0"
-    Monitor "Monitor0"
-    DefaultDepth 24
-    SubSection "Display"
-        Depth 24
-        Modes "1920x1080" "1600x900"
-        Virtual 1920 1080
-    EndSubSection
-EndSection
-EOF
+    local name=$2
+    [ -f "$E2E_SERVERS_DIR/$name.conf" ] || e2e_fail "no server set-up named $name in $E2E_SERVERS_DIR"
+    cp "$E2E_SERVERS_DIR/$name.conf" "$1"
 }
 
 e2e_dummy_driver_present() {
@@ -116,8 +87,10 @@ e2e_display_ready() {
     [ -s "$E2E_TMP/display" ] || ! kill -0 "$E2E_XORG_PID" 2>/dev/null
 }
 
-# Starts the server and exports DISPLAY. Skips when Xorg cannot be run here.
+# Starts the server with the set-up servers/NAME.conf (default: standard) and
+# exports DISPLAY and E2E_SERVER. Skips when Xorg cannot be run here.
 e2e_start_server() {
+    E2E_SERVER=${1:-standard}
     command -v Xorg >/dev/null || e2e_skip "Xorg is not installed (Debian package xserver-xorg-core)"
     e2e_dummy_driver_present || e2e_skip "Xorg's dummy video driver is not installed (xserver-xorg-video-dummy)"
     local tool
@@ -131,7 +104,7 @@ e2e_start_server() {
     trap 'exit 130' INT
     trap 'exit 143' TERM
 
-    e2e_write_config "$E2E_TMP/xorg.conf"
+    e2e_write_config "$E2E_TMP/xorg.conf" "$E2E_SERVER"
     # An own configuration directory keeps the host's xorg.conf.d snippets out.
     mkdir "$E2E_TMP/xorg.conf.d"
     echo '# nothing beyond xorg.conf' >"$E2E_TMP/xorg.conf.d/00-none.conf"
@@ -173,7 +146,9 @@ e2e_start_server() {
     export DISPLAY
     e2e_within 10 xdpyinfo >/dev/null 2>&1 || e2e_fail "Xorg on $DISPLAY takes no connection"
     e2e_note "Xorg with the dummy driver on $DISPLAY"
-    [ "$(e2e_screen_size)" = 1920x1080 ] || e2e_fail "the server starts at $(e2e_screen_size), not 1920x1080"
+    if [ "$E2E_SERVER" = standard ] && [ "$(e2e_screen_size)" != 1920x1080 ]; then
+        e2e_fail "the server starts at $(e2e_screen_size), not 1920x1080"
+    fi
 }
 
 # The root window's size as a new client sees it, such as 1920x1080.
