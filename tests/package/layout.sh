@@ -20,6 +20,10 @@ pkg_expected_files() {
         echo share/applications/$PKG_APP_ID.desktop
         echo share/metainfo/$PKG_APP_ID.metainfo.xml
         echo share/icons/hicolor/scalable/apps/$PKG_APP_ID.svg
+        echo share/man/man1/lab11.1.gz
+        echo share/man/ru/man1/lab11.1.gz
+        echo share/doc/lab11/copyright
+        echo share/doc/lab11/changelog.gz
         for size in $PKG_ICON_SIZES; do
             echo "share/icons/hicolor/${size}x$size/apps/$PKG_APP_ID.png"
         done
@@ -34,17 +38,25 @@ pkg_desktop_value() {
     ' "$1"
 }
 
+# The version of the newest (first) release the metainfo lists.
+pkg_metainfo_version() {
+    sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$1" | head -n 1
+}
+
 # Checks the tree under PREFIX: exactly the expected files, the validators,
-# the icon sizes and the names the three files give one another.
+# the icon sizes, the names the three files give one another and the
+# project's VERSION in the desktop entry and the metainfo.
 pkg_check_tree() {
-    local prefix=$1 tool
+    local prefix=$1 version=$2 tool
     for tool in desktop-file-validate appstreamcli identify; do
         command -v "$tool" >/dev/null || pkg_fail "$tool is missing (tools/setup installs it)"
     done
     [ -d "$prefix" ] || pkg_fail "nothing installed at $prefix"
 
+    # A package with a Debian revision names its changelog changelog.Debian.gz.
     local found
-    found=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+    found=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||; s|/changelog\.Debian\.gz$|/changelog.gz|' |
+        LC_ALL=C sort)
     if [ "$found" != "$(pkg_expected_files)" ]; then
         diff <(pkg_expected_files) <(echo "$found") >&2
         pkg_fail "the installed files under $prefix differ from the expected ones (- missing, + extra)"
@@ -68,6 +80,11 @@ pkg_check_tree() {
     [ "${exec%% *}" = lab11 ] || pkg_fail "the desktop entry starts \"$exec\", not the installed lab11"
     grep -q "<launchable type=\"desktop-id\">$PKG_APP_ID.desktop</launchable>" "$metainfo" ||
         pkg_fail "the metainfo does not launch $PKG_APP_ID.desktop"
+
+    [ "$(pkg_desktop_value "$desktop" X-Lab11-Version)" = "$version" ] ||
+        pkg_fail "the desktop entry's X-Lab11-Version is not the project's version $version"
+    [ "$(pkg_metainfo_version "$metainfo")" = "$version" ] ||
+        pkg_fail "the metainfo's newest release is not the project's version $version"
 
     local size geometry
     for size in $PKG_ICON_SIZES; do
