@@ -9,7 +9,8 @@
 #   cpack --config <build>/CPackConfig.cmake        a Debian package
 #
 # The version is the project's (project(VERSION)); the desktop entry, the
-# metainfo, the changelog and the package all take it from there.
+# metainfo, the changelog, the package and the Windows executable's version
+# resource all take it from there.
 #
 # On Windows the executable carries the icon, its version and the manifest
 # that asks for version 6 of the common controls.
@@ -34,7 +35,8 @@ install(TARGETS lab11 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(WIN32)
     enable_language(RC)
-    set(lab11_rc ${lab11_root}/packaging/lab11.rc)
+    set(lab11_rc ${CMAKE_CURRENT_BINARY_DIR}/packaging/lab11.rc)
+    configure_file(${lab11_root}/packaging/lab11.rc.in ${lab11_rc} @ONLY)
     set_source_files_properties(${lab11_rc} PROPERTIES
         INCLUDE_DIRECTORIES "${lab11_root}/packaging;${lab11_root}/assets/icon")
     if(MSVC)
