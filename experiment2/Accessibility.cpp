@@ -24,8 +24,8 @@ QString ring(const TmainForm &form)
 
 QString poles(const TmainForm &form)
 {
-    return form.moduleState().MagnetPoles == 2 ? QStringLiteral("к мотку обращена синяя половина")
-                                               : QStringLiteral("к мотку обращена красная половина");
+    return form.moduleState().MagnetPoles == 2 ? QStringLiteral("к мотку обращён северный полюс N, синий")
+                                               : QStringLiteral("к мотку обращён южный полюс S, красный");
 }
 
 bool circuitClosed(const TmainForm &form)
