@@ -168,7 +168,7 @@ def check_instruments(program):
            "the switch released after a second press")
     program.wait_reading("Опыт 1", "амперметр", "0 А")
     program.wait_reading("Опыт 1", "динамометр", "1 Н")
-    expect_equal(program.value("Опыт 1", "движок реостата"), 510, "the slider after the switch opened")
+    program.wait_value("Опыт 1", "движок реостата", 510, "the switch opened")
 
     program.open("задание 2", "Опыт 2")
     program.press(program.element("Опыт 2", "ключ", BUTTON))
@@ -191,7 +191,7 @@ def check_keyboard(program):
     program.focus()
     # Tab order: титульный лист, ход работы, задание 1, вопросы, выход, задание 2.
     program.keys("Tab", "Tab", "space")
-    expect_equal(program.shown_page(), "Опыт 1", "the page after Tab, Tab, Space")
+    within(10, lambda: program.shown_page() == "Опыт 1", "experiment 1 shown after Tab, Tab, Space")
     program.keys("r")  # the key К in the Latin layout
     within(10, lambda: pyatspi.STATE_PRESSED in states(program.element("Опыт 1", "ключ")), "switch closed by К")
     for keys, left, ammeter, dynamometer in [
@@ -202,12 +202,12 @@ def check_keyboard(program):
         (["Right"], 710, "2 А", "2 Н"),
     ]:
         program.keys(*keys)
-        expect_equal(program.value("Опыт 1", "движок реостата"), left, f"the slider after {keys}")
+        program.wait_value("Опыт 1", "движок реостата", left, f"after {keys}")
         program.wait_reading("Опыт 1", "амперметр", ammeter)
         program.wait_reading("Опыт 1", "динамометр", dynamometer)
     by_keys = program.screenshot(f"{shots}/exp1-keys-far.png")
     program.keys("Next", "Home")
-    expect_equal(program.value("Опыт 1", "движок реостата"), 510, "the slider after Page Down, Home")
+    program.wait_value("Опыт 1", "движок реостата", 510, "after Page Down, Home")
     program.wait_reading("Опыт 1", "амперметр", "0 А")
     back_by_keys = program.screenshot(f"{shots}/exp1-keys-back.png")
 
@@ -221,7 +221,7 @@ def check_keyboard(program):
     expect_pictures_equal(back_by_keys, back_by_mouse, "experiment 1 back at the start")
 
     program.keys("Tab", "Tab", "Tab", "space")
-    expect_equal(program.shown_page(), "Опыт 2", "the page after Tab to задание 2 and Space")
+    within(10, lambda: program.shown_page() == "Опыт 2", "experiment 2 shown after Tab to задание 2 and Space")
     program.keys("Cyrillic_ka")  # the key К in the Russian layout
     program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка вправо")
     for keys, left, ring in [
@@ -231,7 +231,7 @@ def check_keyboard(program):
         (["Left"], 230, "отклонился вправо на 30 пикселей"),
     ]:
         program.keys(*keys)
-        expect_equal(program.value("Опыт 2", "полосовой магнит"), left, f"the magnet after {keys}")
+        program.wait_value("Опыт 2", "полосовой магнит", left, f"after {keys}")
         program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", ring)
     by_keys = program.screenshot(f"{shots}/exp2-keys-far.png")
     program.keys("Prior", "End")

@@ -33,6 +33,19 @@ def within(seconds, probe, what):
         time.sleep(0.1)
 
 
+def stable(probe):
+    """probe()'s answer once two readings in a row agree: what a pupil hears
+    once the program has caught up with the keys."""
+    last = probe()
+    for _ in range(50):
+        time.sleep(0.15)
+        now = probe()
+        if now == last:
+            return now
+        last = now
+    fail(f"no steady answer, last {last!r}")
+
+
 def fresh(node):
     """The node as it is now, not as the client's cache remembers it."""
     node.clearCache()
@@ -122,6 +135,9 @@ class Program:
     def value(self, page, name):
         return fresh(self.element(page, name, pyatspi.ROLE_SLIDER)).queryValue().currentValue
 
+    def wait_value(self, page, name, value, what):
+        within(10, lambda: self.value(page, name) == value, f"{what}: {name} at {value} (at {self.value(page, name)})")
+
     def set_value(self, page, name, value):
         self.element(page, name, pyatspi.ROLE_SLIDER).queryValue().currentValue = value
         within(10, lambda: self.value(page, name) == value, f"{name} at {value}")
@@ -162,9 +178,17 @@ class Program:
         self.settle()
 
     def screenshot(self, path):
+        """The window as painted, once two captures in a row agree."""
         self.settle()
-        subprocess.run(["import", "-window", self.x_window, f"png24:{path}"], check=True)
-        return path
+        previous = path + ".previous.png"
+        subprocess.run(["import", "-window", self.x_window, f"png24:{previous}"], check=True)
+        for _ in range(10):
+            subprocess.run(["import", "-window", self.x_window, f"png24:{path}"], check=True)
+            if differing_pixels(previous, path) == 0:
+                return path
+            os.replace(path, previous)
+            time.sleep(0.3)
+        fail(f"the window never stood still for a capture ({path})")
 
 
 def xdotool(*arguments):

@@ -5,7 +5,7 @@ Usage: atspi_walk.py walk"""
 
 import pyatspi
 
-from atspi_client import expect_equal, fail, fresh, run, showing, states, text_of
+from atspi_client import expect_equal, fail, fresh, run, showing, stable, states, text_of
 
 
 class Pupil:
@@ -15,13 +15,16 @@ class Pupil:
 
     # --- what the pupil hears
     def focused_button(self):
-        for child in self.program.window:
-            if pyatspi.STATE_FOCUSED in states(child):
-                return child.name
-        return None
+        def focused():
+            for child in self.program.window:
+                if pyatspi.STATE_FOCUSED in states(child):
+                    return child.name
+            return None
+
+        return stable(focused)
 
     def page(self):
-        return self.program.shown_page()
+        return stable(self.program.shown_page)
 
     def read_page(self):
         """Everything a screen reader reads out on the shown page, in order."""
@@ -37,7 +40,8 @@ class Pupil:
         return heard
 
     def hear(self, name):
-        return fresh(self.program.element(self.page(), name)).description
+        element = self.program.element(self.page(), name)
+        return stable(lambda: fresh(element).description)
 
     # --- what the pupil does
     def press(self, *keys):
