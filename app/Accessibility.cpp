@@ -94,6 +94,7 @@ void TmainForm::describePage(Page *page, std::span<const ElementRow> elements, s
             description.checked = [this, checked = row.checked] { return checked(*this); };
         description.minimum = row.minimum;
         description.maximum = row.maximum;
+        description.step = row.step;
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             description.press = [button] { button->click(); };
         if (auto *picture = qobject_cast<PictureElement *>(widget)) {

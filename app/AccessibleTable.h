@@ -23,6 +23,7 @@ struct AccessibleRow
     bool (*checked)(const TmainForm &) = nullptr; // a switch: the circuit is closed
     int minimum = 0; // a draggable picture: the range of its Left
     int maximum = 0;
+    int step = 0; // and how far its increase and decrease actions move it, as an arrow key does
 };
 
 // The tables live with their pages.

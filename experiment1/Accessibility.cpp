@@ -46,7 +46,7 @@ constexpr const char *SwitchKeys = "Клавиша К замыкает и раз
 constexpr const char *ReverseKeys = "Клавиша Н.";
 
 const AccessibleRow Rows[] = {
-    // element, role, name, hint, state, checked, minimum, maximum
+    // element, role, name, hint, state, checked, minimum, maximum, step
     {"Img_din", Role::Meter, "динамометр", nullptr, dynamometerReading},
     {"Img_pruz", Role::Picture, "пружина динамометра"},
     {"Img_podv", Role::Picture, "указатель динамометра"},
@@ -61,7 +61,7 @@ const AccessibleRow Rows[] = {
         "номера опытов с 1 по 5"},
     {"Lbl_rez", Role::Text},
     {"Image9", Role::Picture, "реостат"},
-    {"Img_polz", Role::Slider, "движок реостата", SliderKeys, nullptr, nullptr, Exp1::SliderMin, Exp1::SliderMax},
+    {"Img_polz", Role::Slider, "движок реостата", SliderKeys, nullptr, nullptr, Exp1::SliderMin, Exp1::SliderMax, 10},
     {"Img_fon", Role::Picture, "соединительные провода"},
     {"Img_vkl", Role::Switch, "ключ", SwitchKeys, circuit, circuitClosed},
     {"Img_BP", Role::Picture, "источник тока"},

@@ -51,11 +51,11 @@ constexpr const char *MagnetKeys
 constexpr const char *SwitchKeys = "Клавиша К замыкает и размыкает ключ.";
 
 const AccessibleRow Rows[] = {
-    // element, role, name, hint, state, checked, minimum, maximum
+    // element, role, name, hint, state, checked, minimum, maximum, step
     {"Img_sht", Role::Picture, "штатив"},
     {"Img_r1", Role::Meter, "моток проволоки на гибких проводах", nullptr, ring},
     {"Img_r2", Role::Decorative},
-    {"Img_mag", Role::Slider, "полосовой магнит", MagnetKeys, poles, nullptr, Exp2::MagnetMin, Exp2::MagnetMax},
+    {"Img_mag", Role::Slider, "полосовой магнит", MagnetKeys, poles, nullptr, Exp2::MagnetMin, Exp2::MagnetMax, 10},
     {"Image10", Role::Meter, "миллиамперметр", nullptr, milliammeterReading},
     {"Image6", Role::Decorative},
     {"SpeedButton2", Role::Button, nullptr, "Клавиша Н."},

@@ -231,13 +231,19 @@ public:
             return {pressAction(), toggleAction()};
         if (d.role == Role::Button)
             return {pressAction()};
+        if (d.role == Role::Slider)
+            return {increaseAction(), decreaseAction()};
         return {};
     }
 
     void doAction(const QString &action) override
     {
         const Description &d = description();
-        if (d.press && actionNames().contains(action))
+        if (d.role == Role::Slider && action == increaseAction())
+            setCurrentValue(widget()->x() + d.step);
+        else if (d.role == Role::Slider && action == decreaseAction())
+            setCurrentValue(widget()->x() - d.step);
+        else if (d.press && actionNames().contains(action))
             d.press();
     }
 

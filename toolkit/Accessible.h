@@ -34,6 +34,7 @@ struct Description
     std::function<void()> press; // a button or a switch
     int minimum = 0; // a slider: the range of its Left
     int maximum = 0;
+    int step = 1; // a slider: how far its increase and decrease actions move it
     std::function<void(int)> moveTo; // a slider: to this Left, the way a drag takes it there
 };
 

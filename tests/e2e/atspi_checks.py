@@ -158,6 +158,11 @@ def check_instruments(program):
     program.wait_reading("Опыт 1", "амперметр", "0,9 А")
     program.wait_reading("Опыт 1", "динамометр", "1,45 Н")
     announcements.wait_for("амперметр", "0,9 А")
+    # One step of the slider's increase action, as the arrow key makes it: 610 gives 60 degrees and 40 px.
+    program.act(program.element("Опыт 1", "движок реостата"), "Increase")
+    program.wait_value("Опыт 1", "движок реостата", 610, "after the increase action")
+    program.wait_reading("Опыт 1", "амперметр", "1 А")
+    program.wait_reading("Опыт 1", "динамометр", "1,5 Н")
     program.set_value("Опыт 1", "движок реостата", 710)
     program.wait_reading("Опыт 1", "амперметр", "2 А")
     program.wait_reading("Опыт 1", "динамометр", "2 Н")

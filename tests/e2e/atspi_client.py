@@ -126,11 +126,14 @@ class Program:
                f'{meter} reads "{expected}" (it reads "{self.reading(page, meter)}")')
 
     def press(self, node):
+        self.act(node, "Press")
+
+    def act(self, node, name):
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
-        if "Press" not in names:
-            fail(f'"{node.name}" has no press action, only {names}')
-        action.doAction(names.index("Press"))
+        if name not in names:
+            fail(f'"{node.name}" has no action {name}, only {names}')
+        action.doAction(names.index(name))
 
     def value(self, page, name):
         return fresh(self.element(page, name, pyatspi.ROLE_SLIDER)).queryValue().currentValue

@@ -135,6 +135,31 @@ TEST_F(ScreenReader, sliderSetThroughItsValueEqualsADrag)
     EXPECT_FALSE(state().Dragging);
 }
 
+class SliderActions : public ScreenReader, public testing::WithParamInterface<const char *>
+{
+};
+
+// A screen reader's increase and decrease actions move as the arrow keys do.
+TEST_P(SliderActions, stepAsTheArrowKeysDo)
+{
+    const bool rheostat = QString::fromLatin1(GetParam()) == QLatin1String("Img_polz");
+    click(rheostat ? form->Btn_exp1 : form->Button1);
+    QWidget *slider = form->element(GetParam());
+    slideTo(slider, rheostat ? 600 : 290);
+    const int start = slider->x();
+    key(Qt::Key_Right);
+    const int step = slider->x() - start;
+    ASSERT_GT(step, 0);
+    QAccessibleActionInterface *actions = of(slider)->actionInterface();
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(slider->x(), start);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(slider->x(), start + 2 * step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draggables, SliderActions, testing::Values("Img_polz", "Img_mag"));
+
 TEST_F(ScreenReader, experiment2ReadsTheMeterAndTheRingsSwing)
 {
     click(form->Button1);
