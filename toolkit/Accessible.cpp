@@ -340,25 +340,22 @@ void setReadingOrder(QWidget *page, const QList<QWidget *> &elements)
 
 void refresh(QWidget *page)
 {
+    // Without a screen reader listening, a drag step costs nothing more.
     const ReadingOrder *order = orderOf(page);
-    if (!order)
+    if (!order || !QAccessible::isActive())
         return;
-    const bool listening = QAccessible::isActive();
     for (const QPointer<QWidget> &element : order->elements) {
         Spec *spec = specOf(element);
         if (!spec)
             continue;
         if (spec->description.role == Role::Slider && spec->value() != spec->spokenValue) {
             spec->spokenValue = spec->value();
-            if (listening) {
-                QAccessibleValueChangeEvent change(element, spec->spokenValue);
-                QAccessible::updateAccessibility(&change);
-            }
+            QAccessibleValueChangeEvent change(element, spec->spokenValue);
+            QAccessible::updateAccessibility(&change);
         }
         if (QString now = spec->state(); now != spec->spokenState) {
             spec->spokenState = std::move(now);
-            if (listening)
-                announce(element, spec->description);
+            announce(element, spec->description);
         }
     }
 }
