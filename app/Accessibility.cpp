@@ -55,7 +55,7 @@ void TmainForm::describePages()
     };
     for (QPushButton *button : {Btn_tit, Btn_teor, Btn_exp1, Button1, Btn_vopr})
         connect(button, &QPushButton::clicked, this, refresh);
-    for (const auto &[page, rows] : {std::pair {GB2, Experiment1Elements()}, std::pair {GB3, Experiment2Elements()}})
+    for (std::span<const ElementRow> rows : {Experiment1Elements(), Experiment2Elements()})
         for (const ElementRow &row : rows) {
             if (row.on.click && row.kind == Kind::SpeedButton)
                 connect(element<QPushButton>(row.name), &QPushButton::clicked, this, refresh);
