@@ -81,6 +81,7 @@ TmainForm::TmainForm(std::unique_ptr<DisplayMode> display)
     buildButtons();
     bindExperiment1();
     bindExperiment2();
+    describePages();
     FormCreate();
 }
 
@@ -277,6 +278,8 @@ bool TmainForm::eventFilter(QObject *watched, QEvent *event)
     if (!key->text().isEmpty())
         FormKeyPress(key->text().front());
     if (key->key() == Qt::Key_Escape)
+        return true;
+    if (experimentKey(*key))
         return true;
     // A button outside a dialog ignores Enter by itself; here Enter clicks the
     // focused button as Space does.

@@ -15,6 +15,8 @@
 
 class Page;
 class PictureElement;
+class QKeyEvent;
+struct AccessibleRow;
 class QPushButton;
 class SpeedButton;
 
@@ -87,6 +89,10 @@ private:
     void bindExperiment1();
     void bindExperiment2();
     void coilAtRest();
+    void describePages();
+    void describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows);
+    bool experimentKey(const QKeyEvent &event);
+    void dragTo(PictureElement *picture, int left);
     void setOuterSize(QSize outer);
     void fitOuterSize();
 

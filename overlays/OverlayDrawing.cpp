@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two drawings that handlers repeat: a meter needle and the ring's leads.
+#include "app/AccessibleTable.h"
 #include "app/Unit1.h"
 #include "overlays/Leads.h"
 #include "overlays/Needle.h"
@@ -13,6 +14,7 @@ void TmainForm::DrawNeedle(PictureElement *overlay, int degrees)
     NeedleTipY = tip.y;
     Needle::paint(overlay->canvas(), tip);
     overlay->canvasChanged();
+    overlay->setProperty(NeedleDegreesProperty, degrees); // the meter's reading for a screen reader
 }
 
 void TmainForm::DrawLeads(int offset)

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/Accessible.h"
+
+#include <QString>
+
+#include <span>
+
+class TmainForm;
+
+// What a screen reader says about one element of a page. Each page has a
+// table of these beside its element table, in reading order; every picture,
+// text and button of the page has a row, a decorative one too, and a row
+// that names no element of its page stops the start.
+struct AccessibleRow
+{
+    const char *element;
+    Accessible::Role role;
+    const char *name = nullptr; // nullptr: the element's own text or caption
+    const char *hint = nullptr; // what it does, and the keys that work it
+    QString (*state)(const TmainForm &) = nullptr; // a reading, a position, a direction
+    bool (*checked)(const TmainForm &) = nullptr; // a switch: the circuit is closed
+    int minimum = 0; // a draggable picture: the range of its Left
+    int maximum = 0;
+    int step = 0; // and how far its increase and decrease actions move it, as an arrow key does
+};
+
+// The tables live with their pages.
+std::span<const AccessibleRow> TitlePageAccess(); // content/Accessibility.cpp
+std::span<const AccessibleRow> ProcedurePageAccess(); // content/Accessibility.cpp
+std::span<const AccessibleRow> Experiment1Access(); // experiment1/Accessibility.cpp
+std::span<const AccessibleRow> Experiment2Access(); // experiment2/Accessibility.cpp
+std::span<const AccessibleRow> QuestionsPageAccess(); // content/Accessibility.cpp
+
+// The angle of the needle last drawn on a meter's overlay, kept on the overlay.
+inline constexpr char NeedleDegreesProperty[] = "needleDegrees";

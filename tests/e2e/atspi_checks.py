@@ -1,0 +1,269 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program through a real AT-SPI client on a private bus: the tree of
+every page, the texts read whole, the switches, sliders and meters worked
+through their accessible interfaces, and the experiments done with real keys.
+Usage: atspi_checks.py tree|texts|instruments|keyboard"""
+
+import os
+
+from gi.repository import GLib
+
+import pyatspi
+
+from atspi_client import PAGES, differing_pixels, expect_equal, fail, fresh, run, showing, states, text_of, within
+
+LABEL, IMAGE, BUTTON, SLIDER = pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_SLIDER
+
+PROCEDURE_TEXTS = [
+    "Цель работы",
+    "Исследовать взаимодействие тока с постоянным магнитом.",
+    "Оборудование",
+    "Источник тока, реостат, ключ, витки проволоки, катушка, полосовой магнит, штатив, динамометр, амперметр, "
+    "соединительные провода.",
+    "Ход работы",
+    "На штативе подвесьте динамометр, к динамометру прикрепите магнит, под магнитом расположите катушку и "
+    "соберите  электрическую схему согласно рисунку",
+    "Установите бегунок реостата в положение, соответствующее максимальному сопротивлению.",
+    "Замкните цепь.",
+    "Изменяйте силу тока, уменьшая сопротивление реостата, и записывайте показания динамометра в таблицу.",
+    "Измените направление тока в катушке. Проведите аналогичные измерения, также записывая результаты "
+    "измерений в таблицу. Отметьте изменения показаний динамометра.",
+    "Нарисуйте катушку и обозначьте полюсы её магнитного поля.",
+]
+QUESTIONS = [
+    "1. Какими способами можно изменить направление движения проводника с током в магнитном поле?",
+    "2. Как изменится движение проводника с током в магнитном поле, если одновременно изменить и "
+    "направление тока в нем, и расположение полюсов магнита?",
+    "3. Направление силы Ампера определяют с помощью правила ...",
+]
+
+# Each page's exposed elements in reading order: role and name (None: a text
+# whose name is its own content, checked by the texts check).
+TREE = {
+    "Лабораторная работа": [
+        (LABEL, "Наблюдение действия магнитного поля на ток"),
+        (LABEL, None),
+        (IMAGE, None),
+    ],
+    "Ход работы": [(LABEL, text) for text in PROCEDURE_TEXTS]
+    + [(IMAGE, None), (LABEL, "Первый опыт"), (IMAGE, None), (LABEL, "Второй опыт")],
+    "Опыт 1": [
+        (IMAGE, "динамометр"),
+        (IMAGE, "пружина динамометра"),
+        (IMAGE, "указатель динамометра"),
+        (IMAGE, "полосовой магнит на крючке динамометра"),
+        (IMAGE, "катушка"),
+        (IMAGE, "амперметр"),
+        (BUTTON, "изменить направление тока"),
+        (IMAGE, "направление тока"),
+        (IMAGE, None),
+        (LABEL, None),
+        (IMAGE, "реостат"),
+        (SLIDER, "движок реостата"),
+        (IMAGE, "соединительные провода"),
+        (BUTTON, "ключ"),
+        (IMAGE, "источник тока"),
+    ],
+    "Опыт 2": [
+        (IMAGE, "штатив"),
+        (IMAGE, "моток проволоки на гибких проводах"),
+        (SLIDER, "полосовой магнит"),
+        (IMAGE, "миллиамперметр"),
+        (BUTTON, "изменить направление тока"),
+        (IMAGE, "направление тока"),
+        (BUTTON, "поменять полюса магнита"),
+        (LABEL, None),
+        (IMAGE, "реостат"),
+        (IMAGE, "движок реостата"),
+        (IMAGE, "соединительные провода"),
+        (BUTTON, "ключ"),
+        (IMAGE, "источник тока"),
+    ],
+    "Контрольные вопросы": [(LABEL, text) for text in QUESTIONS],
+}
+PAGE_BUTTONS = ["титульный лист", "ход работы", "задание 1", "задание 2", "вопросы"]
+
+
+def check_tree(program):
+    names = [child.name for child in program.window]
+    expect_equal(names, PAGES + PAGE_BUTTONS + ["выход"], "the window's children")
+    for caption, button in zip(PAGES, PAGE_BUTTONS):
+        program.open(button, caption)
+        for page_caption, rows in TREE.items():
+            page = program.page(page_caption)
+            children = list(page)
+            found = [(child.getRole(), child.name) for child in children]
+            expected = [(role, name) for role, name in rows]
+            found = [(role, name if want is not None else None) for (role, name), (_, want) in zip(found, expected)]
+            expect_equal(found, expected, f'the elements of "{page_caption}"')
+            for child in children:
+                if not child.name:
+                    fail(f'an unnamed {child.getRoleName()} on "{page_caption}"')
+                if showing(child) != (page_caption == caption):
+                    fail(f'"{child.name}" on "{page_caption}" showing is {showing(child)} while "{caption}" is shown')
+    for page in ["Опыт 1", "Опыт 2"]:
+        if states(program.element(page, "ключ")) & {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED}:
+            fail(f'the switch of "{page}" is pressed before anyone touched it')
+    for page, name in [("Опыт 1", "движок реостата"), ("Опыт 2", "полосовой магнит"), ("Опыт 1", "ключ")]:
+        for key in ["Клавиша К"] + (["Стрелки влево и вправо", "Page Up", "Home"] if name != "ключ" else []):
+            if key not in program.description(page, name):
+                fail(f'the description of "{name}" does not name the key "{key}"')
+
+
+def check_texts(program):
+    for button, caption, expected in [("ход работы", "Ход работы", PROCEDURE_TEXTS + ["Первый опыт", "Второй опыт"]),
+                                      ("вопросы", "Контрольные вопросы", QUESTIONS)]:
+        program.open(button, caption)
+        texts = [text_of(child) for child in program.page(caption) if child.getRole() == LABEL]
+        expect_equal(texts, expected, f'the texts of "{caption}", read whole')
+        names = [child.name for child in program.page(caption) if child.getRole() == LABEL]
+        expect_equal(names, expected, f'the names of the texts of "{caption}"')
+
+
+class Announcements:
+    """The description changes the program announces, as a screen reader hears them."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:property-change:accessible-description")
+
+    def hear(self, event):
+        self.heard.append((event.source.name, event.source.description))
+
+    def wait_for(self, name, description):
+        context = GLib.MainContext.default()
+
+        def heard():
+            while context.pending():
+                context.iteration(False)
+            return (name, description) in self.heard
+
+        within(10, heard, f'an announcement "{name}: {description}" (heard {self.heard[-6:]})')
+
+
+def check_instruments(program):
+    announcements = Announcements()
+    program.open("задание 1", "Опыт 1")
+    switch = program.element("Опыт 1", "ключ", BUTTON)
+    program.wait_reading("Опыт 1", "амперметр", "0 А")
+    program.wait_reading("Опыт 1", "динамометр", "1 Н")
+
+    program.press(switch)
+    within(10, lambda: {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED} <= states(switch),
+           "the switch pressed and checked after its press action")
+    if not fresh(switch).description.startswith("цепь замкнута"):
+        fail(f'the closed switch says "{switch.description}"')
+    # Slider Left 600: 3/5 of 90 is 54 degrees of 60 per ampere, 2/5 of 90 is 36 px of 80 per newton.
+    program.set_value("Опыт 1", "движок реостата", 600)
+    program.wait_reading("Опыт 1", "амперметр", "0,9 А")
+    program.wait_reading("Опыт 1", "динамометр", "1,45 Н")
+    announcements.wait_for("амперметр", "0,9 А")
+    # One step of the slider's increase action, as the arrow key makes it: 610 gives 60 degrees and 40 px.
+    program.act(program.element("Опыт 1", "движок реостата"), "Increase")
+    program.wait_value("Опыт 1", "движок реостата", 610, "after the increase action")
+    program.wait_reading("Опыт 1", "амперметр", "1 А")
+    program.wait_reading("Опыт 1", "динамометр", "1,5 Н")
+    program.set_value("Опыт 1", "движок реостата", 710)
+    program.wait_reading("Опыт 1", "амперметр", "2 А")
+    program.wait_reading("Опыт 1", "динамометр", "2 Н")
+    program.press(program.element("Опыт 1", "изменить направление тока"))
+    program.wait_reading("Опыт 1", "динамометр", "0 Н")
+    program.press(switch)
+    within(10, lambda: not states(switch) & {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED},
+           "the switch released after a second press")
+    program.wait_reading("Опыт 1", "амперметр", "0 А")
+    program.wait_reading("Опыт 1", "динамометр", "1 Н")
+    program.wait_value("Опыт 1", "движок реостата", 510, "the switch opened")
+
+    program.open("задание 2", "Опыт 2")
+    program.press(program.element("Опыт 2", "ключ", BUTTON))
+    program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка вправо")
+    program.set_value("Опыт 2", "полосовой магнит", 290)
+    program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "отклонился вправо на 15 пикселей")
+    announcements.wait_for("моток проволоки на гибких проводах", "отклонился вправо на 15 пикселей")
+    program.press(program.element("Опыт 2", "поменять полюса магнита"))
+    program.set_value("Опыт 2", "полосовой магнит", 230)
+    program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "отклонился влево на 30 пикселей")
+    program.press(program.element("Опыт 2", "изменить направление тока"))
+    program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка влево")
+    program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "висит прямо")
+
+
+def check_keyboard(program):
+    """Both experiments from start to the far end and back with real keys;
+    each painted page equals the one after the same drag of the mouse."""
+    shots = os.environ["E2E_TMP"]
+    program.focus()
+    # Tab order: титульный лист, ход работы, задание 1, вопросы, выход, задание 2.
+    program.keys("Tab", "Tab", "space")
+    within(10, lambda: program.shown_page() == "Опыт 1", "experiment 1 shown after Tab, Tab, Space")
+    program.keys("r")  # the key К in the Latin layout
+    within(10, lambda: pyatspi.STATE_PRESSED in states(program.element("Опыт 1", "ключ")), "switch closed by К")
+    for keys, left, ammeter, dynamometer in [
+        (["Right"], 520, "0,1 А", "1,05 Н"),
+        (["Right", "Right", "Left"], 530, "0,2 А", "1,1 Н"),
+        (["Prior"], 580, "0,7 А", "1,35 Н"),
+        (["End"], 710, "2 А", "2 Н"),
+        (["Right"], 710, "2 А", "2 Н"),
+    ]:
+        program.keys(*keys)
+        program.wait_value("Опыт 1", "движок реостата", left, f"after {keys}")
+        program.wait_reading("Опыт 1", "амперметр", ammeter)
+        program.wait_reading("Опыт 1", "динамометр", dynamometer)
+    by_keys = program.screenshot(f"{shots}/exp1-keys-far.png")
+    program.keys("Next", "Home")
+    program.wait_value("Опыт 1", "движок реостата", 510, "after Page Down, Home")
+    program.wait_reading("Опыт 1", "амперметр", "0 А")
+    back_by_keys = program.screenshot(f"{shots}/exp1-keys-back.png")
+
+    # The same with the mouse: the slider (43 x 79 at page 510, 328; page at 0, 8) grabbed at its middle.
+    program.drag((531, 375), (731, 375))
+    program.wait_reading("Опыт 1", "амперметр", "2 А")
+    by_mouse = program.screenshot(f"{shots}/exp1-drag-far.png")
+    program.drag((731, 375), (531, 375))
+    back_by_mouse = program.screenshot(f"{shots}/exp1-drag-back.png")
+    expect_pictures_equal(by_keys, by_mouse, "experiment 1 at the far end")
+    expect_pictures_equal(back_by_keys, back_by_mouse, "experiment 1 back at the start")
+
+    program.keys("Tab", "Tab", "Tab", "space")
+    within(10, lambda: program.shown_page() == "Опыт 2", "experiment 2 shown after Tab to задание 2 and Space")
+    program.keys("Cyrillic_ka")  # the key К in the Russian layout
+    program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка вправо")
+    for keys, left, ring in [
+        (["Left"], 340, "отклонился вправо на 2 пикселя"),
+        (["Next"], 300, "отклонился вправо на 12 пикселей"),
+        (["Home"], 230, "отклонился вправо на 30 пикселей"),
+        (["Left"], 230, "отклонился вправо на 30 пикселей"),
+    ]:
+        program.keys(*keys)
+        program.wait_value("Опыт 2", "полосовой магнит", left, f"after {keys}")
+        program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", ring)
+    by_keys = program.screenshot(f"{shots}/exp2-keys-far.png")
+    program.keys("Prior", "End")
+    program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "висит прямо")
+    back_by_keys = program.screenshot(f"{shots}/exp2-keys-back.png")
+
+    # The magnet (253 x 40 at page 350, 508; page at 8, 0) grabbed 40 px in.
+    program.drag((398, 528), (278, 528))
+    program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "отклонился вправо на 30 пикселей")
+    by_mouse = program.screenshot(f"{shots}/exp2-drag-far.png")
+    program.drag((278, 528), (398, 528))
+    back_by_mouse = program.screenshot(f"{shots}/exp2-drag-back.png")
+    expect_pictures_equal(by_keys, by_mouse, "experiment 2 at the far end")
+    expect_pictures_equal(back_by_keys, back_by_mouse, "experiment 2 back at the start")
+
+    # Н and П (in the Russian layout) reverse the current and the poles.
+    program.keys("Cyrillic_en")
+    program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка влево")
+    program.keys("Cyrillic_pe", "Home")
+    program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "отклонился вправо на 30 пикселей")
+
+
+def expect_pictures_equal(first, second, what):
+    count = differing_pixels(first, second)
+    if count:
+        fail(f"{what}: the page after the keys and after the drag differ in {count} pixels ({first}, {second})")
+
+
+if __name__ == "__main__":
+    run({"tree": check_tree, "texts": check_texts, "instruments": check_instruments, "keyboard": check_keyboard})
