@@ -93,9 +93,8 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
     firstFrameSeen = true;
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    char line[64];
-    std::snprintf(line, sizeof line, "frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-    report(line);
+    // The handler is in place before the frame is reported: the launcher may
+    // ask for the CPU time as soon as it reads the line.
     if (const char *fd = std::getenv("LAB11_BENCH_FD")) {
         reportDescriptor = std::atoi(fd);
         struct sigaction onUser1 = {};
@@ -104,6 +103,9 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
         sigemptyset(&onUser1.sa_mask);
         sigaction(SIGUSR1, &onUser1, nullptr);
     }
+    char line[64];
+    std::snprintf(line, sizeof line, "frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    report(line);
     const char *tour = std::getenv("LAB11_BENCH_TOUR");
     if (tour && std::strcmp(tour, "1") == 0)
         QMetaObject::invokeMethod(qApp, &tourPages, Qt::QueuedConnection);
