@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
+#include "toolkit/DecodePool.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The pictures are decoded while the application connects to the display.
+    DecodePool pictures;
     QApplication application(argc, argv);
     try {
         TmainForm mainForm;
