@@ -11,6 +11,7 @@
 //
 // Exit status 0 when every state was written or matched, 1 otherwise.
 #include "Unit1.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
@@ -224,6 +225,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts, unless asked to keep the system's fonts.
+    if (qEnvironmentVariableIsEmpty("LAB11_CAPTURE_SYSTEM_FONTS"))
+        Fonts::useEmbeddedOnly();
     QApplication application(argc, argv);
     const QStringList args = application.arguments();
     if (args.size() < 2 || (args.size() == 3 && args[2] != QLatin1String("--compare")) || args.size() > 3) {
