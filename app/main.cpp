@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
+#include "toolkit/DecodePool.h"
+#include "toolkit/Fonts.h"
 
 #include <QApplication>
 
@@ -11,6 +13,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The pictures are decoded while the application connects to the display.
+    DecodePool pictures;
+    Fonts::useEmbeddedOnly();
     QApplication application(argc, argv);
     try {
         TmainForm mainForm;

@@ -7,6 +7,8 @@
 // window but the closing one, repainting after each, so every page has been
 // shown once, and writes "toured". From the first frame on, SIGUSR1 makes it
 // write "cpu <ns>": the CPU time the process has used, to the nanosecond.
+// With LAB11_BENCH_QUIT=1 the program ends right after its first frame, for a
+// profiler's count of the start (valgrind --tool=callgrind).
 // The program itself is not changed.
 #include <QApplication>
 #include <QBackingStore>
@@ -93,9 +95,8 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
     firstFrameSeen = true;
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    char line[64];
-    std::snprintf(line, sizeof line, "frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-    report(line);
+    // The handler is in place before the frame is reported: the launcher may
+    // ask for the CPU time as soon as it reads the line.
     if (const char *fd = std::getenv("LAB11_BENCH_FD")) {
         reportDescriptor = std::atoi(fd);
         struct sigaction onUser1 = {};
@@ -104,6 +105,11 @@ void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &
         sigemptyset(&onUser1.sa_mask);
         sigaction(SIGUSR1, &onUser1, nullptr);
     }
+    char line[64];
+    std::snprintf(line, sizeof line, "frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    report(line);
+    if (const char *quit = std::getenv("LAB11_BENCH_QUIT"); quit && std::strcmp(quit, "1") == 0)
+        std::_Exit(0);
     const char *tour = std::getenv("LAB11_BENCH_TOUR");
     if (tour && std::strcmp(tour, "1") == 0)
         QMetaObject::invokeMethod(qApp, &tourPages, Qt::QueuedConnection);

@@ -144,8 +144,9 @@ std::string nextReport(Child &child, const std::string &program)
             int status = 0;
             waitpid(child.pid, &status, 0);
             std::erase(running, child.pid);
-            fail(program + " ended before it reported (exit status " + std::to_string(WEXITSTATUS(status))
-                + "; run with --verbose to see its output)");
+            const std::string how = WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                                        : "exit status " + std::to_string(WEXITSTATUS(status));
+            fail(program + " ended before it reported (" + how + "; run with --verbose to see its output)");
         }
         child.buffer.append(bytes, static_cast<size_t>(got));
     }

@@ -6,10 +6,27 @@
 
 #include <cmath>
 
+#ifdef LAB11_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace Fonts {
 
 namespace {
 QString embeddedFamily = QStringLiteral("Liberation Sans");
+}
+
+void useEmbeddedOnly()
+{
+#ifdef LAB11_FONTCONFIG
+    // An empty configuration made current before Qt starts fontconfig: Qt
+    // adds the embedded faces to it, and nothing else is looked for. Every
+    // element is given an embedded face, so nothing falls back.
+    if (FcConfig *empty = FcConfigCreate()) {
+        FcConfigSetCurrent(empty);
+        FcConfigDestroy(empty); // the current configuration holds its own reference
+    }
+#endif
 }
 
 void loadEmbedded()

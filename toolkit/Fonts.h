@@ -8,6 +8,12 @@
 // widths wrap every text into the same number of lines as the originals.
 namespace Fonts {
 
+// Before the application object: the font configuration holds the embedded
+// faces only, and the system's configuration and fonts are not read, which
+// is most of the cost of a first text. Does nothing where fonts do not come
+// through fontconfig.
+void useEmbeddedOnly();
+
 // Registers the embedded faces once; safe to call again.
 void loadEmbedded();
 

@@ -8,6 +8,10 @@ Page::Page(const QString &caption, QWidget *window)
     : QGroupBox(caption, window)
 {
     setFocusPolicy(Qt::NoFocus);
+    // The page fills its whole area with its own colour itself: nothing
+    // beneath it is painted first, and Qt's own fill of a page with its own
+    // background (which the flag turns off) would only repeat it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Page::setParentColor(bool on)

@@ -1,9 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureLibrary.h"
 
+#include "DecodePool.h"
 #include "PictureDecoder.h"
 
 #include <QFile>
+
+namespace {
+
+DecodeResult decode(const QString &name)
+{
+    QFile file(QStringLiteral(":/pictures/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PictureLoadError(QStringLiteral("picture %1 is missing from the program").arg(name).toStdString());
+    return decodePicture(file.readAll());
+}
+
+} // namespace
 
 const Picture &PictureLibrary::picture(const QString &name)
 {
@@ -11,10 +24,10 @@ const Picture &PictureLibrary::picture(const QString &name)
     if (found != m_decoded.constEnd())
         return *found;
 
-    QFile file(QStringLiteral(":/pictures/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureLoadError(QStringLiteral("picture %1 is missing from the program").arg(name).toStdString());
-    const DecodeResult result = decodePicture(file.readAll());
+    std::optional<DecodeResult> early;
+    if (DecodePool *pool = DecodePool::current())
+        early = pool->take(name);
+    const DecodeResult result = early ? *std::move(early) : decode(name);
     if (!result.ok())
         throw PictureLoadError(
             QStringLiteral("picture %1 cannot be decoded: %2").arg(name, result.error).toStdString());
