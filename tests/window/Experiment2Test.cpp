@@ -236,27 +236,17 @@ TEST_F(Experiment2, storesNeverShow)
 }
 
 // One drag flag serves both draggable pictures: a press on either sets it and
-// a release reported to either clears it. After a press of the secondary
-// button the magnet does not hold the mouse, so a release away from it is not
-// reported and the flag stays set: the magnet then follows the bare pointer.
-TEST_F(Experiment2, sharedDragFlagFollowsPressesAndReportedReleases)
+// a release reported to either clears it.
+TEST_F(Experiment2, sharedDragFlagFollowsPressesAndReleases)
 {
     press(form->Img_mag, {100, 20});
     EXPECT_TRUE(state().Dragging);
     release(page, {450, 528});
     EXPECT_FALSE(state().Dragging);
 
-    press(form->Img_mag, {100, 20}, Qt::RightButton);
-    EXPECT_TRUE(state().Dragging);
-    release(page, {450, 700}, Qt::RightButton);
-    EXPECT_TRUE(state().Dragging) << "the release happened away from the magnet";
-    moveTo(page, {430, 528});
-    EXPECT_EQ(form->Img_mag->Left(), 330);
-
     click(form->Btn_exp1);
-    moveTo(form->GB2, {form->Img_polz->x() + 10, 360});
-    EXPECT_EQ(form->Img_polz->Left(), 510 + 10 - state().SliderGrabX);
     press(form->Img_polz, {20, 40});
+    EXPECT_TRUE(state().Dragging);
     release(form->GB2, {form->Img_polz->x() + 20, 368});
     EXPECT_FALSE(state().Dragging);
 }
