@@ -216,22 +216,28 @@ TEST_P(PaintedReference, matchesTheReviewedPicture)
     const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(reference.isNull()) << "no reference " << path.toStdString()
                                      << "; tools/renew-references makes it from the window as painted now";
-    if (reference == painted)
+    const QString now = differencesFolder() + QStringLiteral("/%1.png").arg(QLatin1String(s.name));
+    const QString marked = differencesFolder() + QStringLiteral("/%1-difference.png").arg(QLatin1String(s.name));
+    if (reference == painted) {
+        QFile::remove(now); // left by an earlier run that differed
+        QFile::remove(marked);
         return;
+    }
 
     QRect changed;
     int count = 0;
     const QImage difference = differencePicture(reference, painted, &changed, &count);
+    const QRect onPage = changed.translated(-shownPage()->pos());
     QDir().mkpath(differencesFolder());
-    const QString now = differencesFolder() + QStringLiteral("/%1.png").arg(QLatin1String(s.name));
-    const QString marked = differencesFolder() + QStringLiteral("/%1-difference.png").arg(QLatin1String(s.name));
     painted.save(now);
     difference.save(marked);
     ADD_FAILURE() << "page " << s.page << ", " << s.state << ": " << count << " pixels differ within x "
                   << changed.left() << ".." << changed.right() << ", y " << changed.top() << ".." << changed.bottom()
-                  << " of the window (size now " << painted.width() << " x " << painted.height() << ", reference "
-                  << reference.width() << " x " << reference.height() << ")\n  painted now: " << now.toStdString()
-                  << "\n  difference:  " << marked.toStdString() << "\n  reference:   " << path.toStdString();
+                  << " of the window (x " << onPage.left() << ".." << onPage.right() << ", y " << onPage.top() << ".."
+                  << onPage.bottom() << " of the page; size now " << painted.width() << " x " << painted.height()
+                  << ", reference " << reference.width() << " x " << reference.height()
+                  << ")\n  painted now: " << now.toStdString() << "\n  difference:  " << marked.toStdString()
+                  << "\n  reference:   " << path.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(PageStates, PaintedReference, testing::ValuesIn(States),
