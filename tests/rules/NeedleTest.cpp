@@ -8,10 +8,12 @@
 
 namespace {
 
-// "plus60", "minus30": the angle a case was made for, in a test's name.
+// "plus60", "minus30", "upright": the angle a case was made for, in a test's name.
 std::string angleName(int degrees)
 {
-    return (degrees < 0 ? "minus" : degrees > 0 ? "plus" : "") + std::to_string(std::abs(degrees));
+    if (degrees == 0)
+        return "upright";
+    return (degrees < 0 ? "minus" : "plus") + std::to_string(std::abs(degrees));
 }
 
 struct RadianCase

@@ -102,7 +102,13 @@ TEST_P(Experiment2Worked, ringAndLeadsSwingByTheSignTable)
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, Experiment2Worked,
     testing::Combine(testing::Values(SignRow {1, 1, +1}, SignRow {1, 2, -1}, SignRow {2, 1, -1}, SignRow {2, 2, +1}),
-        testing::ValuesIn(WorkedSwings)));
+        testing::ValuesIn(WorkedSwings)),
+    [](const testing::TestParamInfo<std::tuple<SignRow, SwingRow>> &info) {
+        const SignRow sign = std::get<0>(info.param);
+        const SwingRow swing = std::get<1>(info.param);
+        return "direction" + std::to_string(sign.direction) + "_poles" + std::to_string(sign.poles) + "_magnet"
+            + std::to_string(swing.left);
+    });
 
 TEST_F(Experiment2, firstEntryShowsTheRestState)
 {
