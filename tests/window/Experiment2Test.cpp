@@ -169,6 +169,57 @@ TEST_F(Experiment2, closingTheSwitchWithTheMagnetInsideSendsItBack)
     EXPECT_EQ(tip(), QPoint(112, 11));
 }
 
+// Where the magnet stands after a click, with the magnet left inside the ring
+// and the switch open or closed: the switch and the two buttons send it back
+// to 350, "задание 2" leaves it.
+struct MagnetAfterClick
+{
+    const char *name;
+    bool switchClosed;
+    const char *clicked;
+    int magnetLeft;
+};
+
+void PrintTo(const MagnetAfterClick &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const MagnetAfterClick MagnetAfterClicks[] = {
+    {"closingTheSwitch", false, "Img_k", 350},
+    {"openingTheSwitch", true, "Img_k", 350},
+    {"reversingWithTheSwitchOpen", false, "SpeedButton2", 350},
+    {"reversingWithTheSwitchClosed", true, "SpeedButton2", 350},
+    {"swappingPolesWithTheSwitchOpen", false, "SpeedButton3", 350},
+    {"swappingPolesWithTheSwitchClosed", true, "SpeedButton3", 350},
+    {"enteringThePageWithTheSwitchOpen", false, "Button1", 270},
+    {"enteringThePageWithTheSwitchClosed", true, "Button1", 270},
+};
+
+class Experiment2MagnetPlace : public Experiment2, public testing::WithParamInterface<MagnetAfterClick>
+{
+};
+
+TEST_P(Experiment2MagnetPlace, afterAClickWithTheMagnetInsideTheRing)
+{
+    const MagnetAfterClick c = GetParam();
+    if (c.switchClosed)
+        toggleSwitch();
+    dragMagnetTo(270);
+    ASSERT_EQ(form->Img_mag->Left(), 270);
+    QWidget *target = form->element(c.clicked);
+    if (target == form->Img_k)
+        toggleSwitch();
+    else
+        click(target);
+    EXPECT_EQ(form->Img_mag->Left(), c.magnetLeft);
+    EXPECT_EQ(ringOffset(), 0);
+    EXPECT_EQ(leadsOffset(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, Experiment2MagnetPlace, testing::ValuesIn(MagnetAfterClicks),
+    [](const testing::TestParamInfo<MagnetAfterClick> &info) { return info.param.name; });
+
 TEST_F(Experiment2, reversingMidExperimentSendsTheMagnetBackAndSwingsTheOtherWay)
 {
     toggleSwitch();
