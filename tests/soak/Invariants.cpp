@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Invariants.h"
 
+#include "MagnetWatch.h"
 #include "Unit1.h"
 #include "overlays/Leads.h"
 #include "overlays/Needle.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
-#include "toolkit/SpeedButton.h"
-
-#include <QPushButton>
 
 #include <cmath>
 
@@ -17,8 +15,6 @@ namespace {
 
 const char *const Stores[]
     = {"Img_kl0", "Img_kl1", "Img_npo", "Img_npr", "Img_f1", "Img_f2", "Img_ff1", "Img_ff2", "Img_mag1", "Img_mag2"};
-
-} // namespace
 
 // The rules break as sentences: "slider: Left 730 outside 510..710".
 struct Report
@@ -32,8 +28,6 @@ struct Report
         return false;
     }
 };
-
-namespace {
 
 QString pictureName(const TmainForm &form, const PictureElement *element)
 {
@@ -51,44 +45,10 @@ Invariants::Invariants(const TmainForm &fresh)
 {
     for (const char *store : Stores)
         m_stores.insert(QString::fromLatin1(store), fresh.element<PictureElement>(store)->picture().image);
-    m_lastMagnetLeft = fresh.Img_mag->Left();
-    m_lastDragging = fresh.moduleState().Dragging;
-    const auto sendsBack = [this] { m_magnetSentBack = true; };
-    m_watching << QObject::connect(fresh.Img_k, &PictureElement::clicked, sendsBack)
-               << QObject::connect(fresh.SpeedButton2, &QPushButton::clicked, sendsBack)
-               << QObject::connect(fresh.SpeedButton3, &QPushButton::clicked, sendsBack)
-               << QObject::connect(fresh.Button1, &QPushButton::clicked, [this] { m_pageEntered = true; });
+    m_magnet = std::make_unique<MagnetWatch>(fresh);
 }
 
-Invariants::~Invariants()
-{
-    for (const QMetaObject::Connection &connection : std::as_const(m_watching))
-        QObject::disconnect(connection);
-}
-
-// The magnet moves only while it is dragged, or back to 350 when the switch,
-// the current or the poles change, with the switch open as with it closed;
-// entering the page leaves it where the pupil put it.
-void Invariants::checkMagnetPlace(const TmainForm &form, Report &report)
-{
-    const int magnet = form.Img_mag->Left();
-    if (m_magnetSentBack && magnet != 350)
-        report.fail("magnet place",
-            QStringLiteral("the switch or a button of experiment 2 was clicked with the switch %1; "
-                           "the magnet stands at %2, not 350")
-                .arg(form.moduleState().Exp2Switch)
-                .arg(magnet));
-    else if (!m_magnetSentBack && magnet != m_lastMagnetLeft && !m_lastDragging)
-        report.fail("magnet place",
-            QStringLiteral("the magnet went from %1 to %2 without a drag%3")
-                .arg(m_lastMagnetLeft)
-                .arg(magnet)
-                .arg(m_pageEntered ? QStringLiteral(" when \"задание 2\" was clicked") : QString()));
-    m_magnetSentBack = false;
-    m_pageEntered = false;
-    m_lastMagnetLeft = magnet;
-    m_lastDragging = form.moduleState().Dragging;
-}
+Invariants::~Invariants() = default;
 
 const QImage &Invariants::needleAt(int degrees)
 {
@@ -241,7 +201,8 @@ std::optional<Violation> Invariants::check(const TmainForm &form)
     expectPicture("experiment 2 pictures", form.Img_ff, state.Exp2Direction == 2 ? "Img_ff2" : "Img_ff1");
     expectPicture("experiment 2 pictures", form.Img_mag, state.MagnetPoles == 2 ? "Img_mag2" : "Img_mag1");
 
-    checkMagnetPlace(form, report);
+    if (const auto &broken = m_magnet->broken())
+        report.fail("magnet place", *broken);
 
     // ---- the stores: never shown, never changed
     for (const char *store : Stores) {

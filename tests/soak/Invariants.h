@@ -3,14 +3,13 @@
 
 #include <QHash>
 #include <QImage>
-#include <QList>
-#include <QMetaObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class MagnetWatch;
 class TmainForm;
-struct Report;
 
 // A broken rule: which one (the same rule is looked for while a failing list
 // is reduced) and what was seen.
@@ -30,28 +29,17 @@ public:
     // Takes the store pictures and the fixed places from a form just built.
     explicit Invariants(const TmainForm &fresh);
     ~Invariants();
-    Invariants(const Invariants &) = delete;
-    Invariants &operator=(const Invariants &) = delete;
 
     std::optional<Violation> check(const TmainForm &form);
 
 private:
     const QImage &needleAt(int degrees);
     const QImage &leadsAt(int offset);
-    void checkMagnetPlace(const TmainForm &form, Report &report);
-
-    // Clicks since the last check on the experiment-2 switch and on the two
-    // buttons, each of which puts the magnet back to 350, and on "задание 2",
-    // which leaves it where it is.
-    QList<QMetaObject::Connection> m_watching;
-    bool m_magnetSentBack = false;
-    bool m_pageEntered = false;
-    int m_lastMagnetLeft = 0;
-    bool m_lastDragging = false;
 
     QHash<QString, QImage> m_stores;
     int m_sliderTop = 0;
     int m_magnetTop = 0;
     QHash<int, QImage> m_needles;
     QHash<int, QImage> m_leads;
+    std::unique_ptr<MagnetWatch> m_magnet;
 };
