@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 constexpr QRgb White = qRgb(255, 255, 255);
@@ -14,6 +16,11 @@ struct LineCase
     QPoint to;
     int pixels; // how many pixels the line sets
 };
+
+void PrintTo(const LineCase &c, std::ostream *out)
+{
+    *out << "(" << c.from.x() << "," << c.from.y() << ") to (" << c.to.x() << "," << c.to.y() << ")";
+}
 
 class CanvasLine : public testing::TestWithParam<LineCase>
 {

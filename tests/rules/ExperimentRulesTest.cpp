@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(Rounding, halvesGoToTheEvenNeighbour)
@@ -27,6 +29,11 @@ struct SliderCase
     Exp1::Positions down;
     Exp1::Positions up;
 };
+
+void PrintTo(const SliderCase &c, std::ostream *out)
+{
+    *out << "slider at " << c.left;
+}
 
 class SliderPosition : public testing::TestWithParam<SliderCase>
 {
@@ -69,6 +76,11 @@ struct SwingCase
     int left;
     int swing;
 };
+
+void PrintTo(const SwingCase &c, std::ostream *out)
+{
+    *out << "magnet at " << c.left;
+}
 
 class MagnetPosition : public testing::TestWithParam<SwingCase>
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <string>
 
@@ -21,6 +23,11 @@ struct RadianCase
     int degrees;
     double radians; // the double nearest to pi x degrees / 180
 };
+
+void PrintTo(const RadianCase &c, std::ostream *out)
+{
+    *out << c.degrees << " degrees";
+}
 
 class NeedleAngle : public testing::TestWithParam<RadianCase>
 {
@@ -51,6 +58,11 @@ struct TipCase
     int x;
     int y;
 };
+
+void PrintTo(const TipCase &c, std::ostream *out)
+{
+    *out << c.degrees << " degrees";
+}
 
 class NeedleTip : public testing::TestWithParam<TipCase>
 {

@@ -2,6 +2,8 @@
 // Experiment 1 driven with real clicks and drags on the offscreen window.
 #include "FormFixture.h"
 
+#include <ostream>
+
 #include "overlays/Needle.h"
 
 namespace {
@@ -61,6 +63,11 @@ struct WorkedRow
     int pointer;
     int spring;
 };
+
+void PrintTo(const WorkedRow &row, std::ostream *out)
+{
+    *out << "direction " << row.direction << ", slider at " << row.left;
+}
 
 class Experiment1Worked : public Experiment1, public testing::WithParamInterface<WorkedRow>
 {
@@ -247,6 +254,11 @@ struct StateRow
     int exp1Switch;
     int direction;
 };
+
+void PrintTo(const StateRow &row, std::ostream *out)
+{
+    *out << "switch " << row.exp1Switch << ", direction " << row.direction;
+}
 
 class Experiment1States : public Experiment1, public testing::WithParamInterface<StateRow>
 {

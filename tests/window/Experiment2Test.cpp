@@ -2,6 +2,8 @@
 // Experiment 2 driven with real clicks and drags on the offscreen window.
 #include "FormFixture.h"
 
+#include <ostream>
+
 #include "overlays/Leads.h"
 #include "overlays/Needle.h"
 
@@ -68,6 +70,11 @@ struct SwingRow
     int swing;
 };
 
+void PrintTo(const SwingRow &row, std::ostream *out)
+{
+    *out << "magnet at " << row.left;
+}
+
 const SwingRow WorkedSwings[]
     = {{350, 0}, {348, 0}, {346, 1}, {344, 2}, {342, 2}, {340, 2}, {290, 15}, {231, 30}, {230, 30}};
 
@@ -77,6 +84,11 @@ struct SignRow
     int poles;
     int sign;
 };
+
+void PrintTo(const SignRow &row, std::ostream *out)
+{
+    *out << "direction " << row.direction << ", poles " << row.poles;
+}
 
 class Experiment2Worked : public Experiment2, public testing::WithParamInterface<std::tuple<SignRow, SwingRow>>
 {
