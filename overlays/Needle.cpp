@@ -7,10 +7,18 @@
 
 namespace Needle {
 
+// pi / 180 as the sum of two doubles: the first keeps 32 significant bits, so
+// its product with any angle of up to 2^21 degrees is exact; the second holds
+// the rest. The one rounding is the final sum, so the result is the double
+// nearest to pi x degrees / 180 with plain double arithmetic, the same on
+// every compiler (x87 and SSE alike, long double of 64 or 80 bits, with or
+// without fused multiply-add). Checked for every whole angle from -360 to 360.
 double toRadians(int degrees)
 {
-    constexpr long double pi = 3.14159265358979323846264338327950288L;
-    return static_cast<double>(pi * static_cast<long double>(degrees) / 180.0L);
+    constexpr double radiansPerDegreeHigh = 0x1.1df46a24p-6;
+    constexpr double radiansPerDegreeLow = 0x1.29d3915c1d8bfp-38;
+    const double angle = degrees;
+    return angle * radiansPerDegreeHigh + angle * radiansPerDegreeLow;
 }
 
 Tip tipFor(int degrees, int length)

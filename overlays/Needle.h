@@ -17,9 +17,9 @@ constexpr int Length = 79;
 constexpr QRgb Background = qRgb(0, 0, 255); // the blue that the overlay leaves out
 constexpr QRgb Ink = qRgb(0, 0, 0);
 
-// Degrees to radians: pi (64 significant bits) times degrees over 180 in
-// extended precision, rounded once to double. A double-precision pi lands one
-// unit short at 30 and 60 degrees and moves the tip by a pixel.
+// Degrees to radians: the double nearest to pi x degrees / 180, rounded once.
+// A double-precision pi, or pi / 180 as one double, lands one unit off at 30
+// and 60 degrees and moves the tip by a pixel.
 double toRadians(int degrees);
 
 struct Tip

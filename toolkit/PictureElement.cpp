@@ -127,10 +127,12 @@ void PictureElement::mouseMoveEvent(QMouseEvent *event)
         emit mouseMoved(pos.x(), pos.y());
 }
 
+// The release of a button that was pressed here is reported wherever the
+// pointer is, so that whatever a press started also ends.
 void PictureElement::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
-    const bool reached = reachesElement(pos);
+    const bool reached = reachesElement(pos) || (m_pressed & event->button());
     m_pressed &= ~event->button();
     if (event->button() == Qt::LeftButton)
         m_leftHeld = false;

@@ -14,9 +14,10 @@
 //
 // Mouse: a left press and release over the element make a click. Press, move
 // and release come with X and Y in the element's own pixels. After a left
-// press, moves and the release reach the element wherever the pointer goes;
-// after a press of another button only while the pointer is over it; moves
-// without a button reach it while the pointer is over it.
+// press, moves reach the element wherever the pointer goes; after a press of
+// another button only while the pointer is over it; moves without a button
+// reach it while the pointer is over it. The release of a button pressed on
+// the element reaches it wherever the pointer is.
 class PictureElement : public QWidget
 {
     Q_OBJECT

@@ -53,7 +53,10 @@ TEST_P(DevModeRecord, carriesSizeMaskAndPixelsAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DevModeRecord,
     testing::Values(
-        Size {1600, 900}, Size {1920, 1080}, Size {0, 0}, Size {65535, 65535}, Size {32768, 255}, Size {1, 256}));
+        Size {1600, 900}, Size {1920, 1080}, Size {0, 0}, Size {65535, 65535}, Size {32768, 255}, Size {1, 256}),
+    [](const testing::TestParamInfo<Size> &info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 static_assert(sizeof(devmode::Record) == 156);
 

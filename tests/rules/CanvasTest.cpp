@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 constexpr QRgb White = qRgb(255, 255, 255);
@@ -14,6 +16,11 @@ struct LineCase
     QPoint to;
     int pixels; // how many pixels the line sets
 };
+
+void PrintTo(const LineCase &c, std::ostream *out)
+{
+    *out << "(" << c.from.x() << "," << c.from.y() << ") to (" << c.to.x() << "," << c.to.y() << ")";
+}
 
 class CanvasLine : public testing::TestWithParam<LineCase>
 {
@@ -45,7 +52,12 @@ TEST_P(CanvasLine, setsTheStartAndLeavesOutTheEnd)
 INSTANTIATE_TEST_SUITE_P(Directions, CanvasLine,
     testing::Values(LineCase {{2, 2}, {12, 2}, 10}, LineCase {{12, 2}, {2, 2}, 10}, LineCase {{5, 1}, {5, 19}, 18},
         LineCase {{5, 19}, {5, 1}, 18}, LineCase {{1, 1}, {11, 11}, 10}, LineCase {{3, 18}, {9, 2}, 16},
-        LineCase {{4, 4}, {4, 4}, 0}));
+        LineCase {{4, 4}, {4, 4}, 0}),
+    [](const testing::TestParamInfo<LineCase> &info) {
+        const LineCase &c = info.param;
+        return "from" + std::to_string(c.from.x()) + "_" + std::to_string(c.from.y()) + "_to" + std::to_string(c.to.x())
+            + "_" + std::to_string(c.to.y());
+    });
 
 TEST(CanvasFill, fillsUpToButNotIncludingRightAndBottom)
 {

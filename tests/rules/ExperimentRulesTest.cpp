@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(Rounding, halvesGoToTheEvenNeighbour)
@@ -27,6 +29,11 @@ struct SliderCase
     Exp1::Positions down;
     Exp1::Positions up;
 };
+
+void PrintTo(const SliderCase &c, std::ostream *out)
+{
+    *out << "slider at " << c.left;
+}
 
 class SliderPosition : public testing::TestWithParam<SliderCase>
 {
@@ -53,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, SliderPosition,
         SliderCase {511, 0, 1, {274, 193, 170}, {274, 193, 170}},
         SliderCase {512, 1, 1, {275, 194, 171}, {273, 192, 169}},
         SliderCase {600, 36, 54, {310, 229, 206}, {238, 157, 134}},
-        SliderCase {710, 80, 120, {354, 273, 250}, {194, 113, 90}}));
+        SliderCase {710, 80, 120, {354, 273, 250}, {194, 113, 90}}),
+    [](const testing::TestParamInfo<SliderCase> &info) { return "slider" + std::to_string(info.param.left); });
 
 TEST(SliderClamp, keepsTheSliderOnTheRheostat)
 {
@@ -69,6 +77,11 @@ struct SwingCase
     int swing;
 };
 
+void PrintTo(const SwingCase &c, std::ostream *out)
+{
+    *out << "magnet at " << c.left;
+}
+
 class MagnetPosition : public testing::TestWithParam<SwingCase>
 {
 };
@@ -80,7 +93,8 @@ TEST_P(MagnetPosition, swingsTheRingByTheWorkedAmount)
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, MagnetPosition,
     testing::Values(SwingCase {350, 0}, SwingCase {348, 0}, SwingCase {346, 1}, SwingCase {344, 2}, SwingCase {342, 2},
-        SwingCase {340, 2}, SwingCase {290, 15}, SwingCase {231, 30}, SwingCase {230, 30}));
+        SwingCase {340, 2}, SwingCase {290, 15}, SwingCase {231, 30}, SwingCase {230, 30}),
+    [](const testing::TestParamInfo<SwingCase> &info) { return "magnet" + std::to_string(info.param.left); });
 
 TEST(RingSwing, signTableAndNeedleAngles)
 {

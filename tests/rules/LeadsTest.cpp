@@ -50,7 +50,14 @@ TEST_P(LeadsAtOffset, tenLinesOnePixelPerRowSideBySide)
     EXPECT_EQ(canvas.pixel(0, canvas.height() - 1), Leads::Background);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, LeadsAtOffset, testing::Values(0, 1, -1, 15, -15, 30, -30));
+// "right15", "left30", "straight"
+std::string offsetName(const testing::TestParamInfo<int> &info)
+{
+    const int offset = info.param;
+    return offset == 0 ? std::string("straight") : (offset > 0 ? "right" : "left") + std::to_string(std::abs(offset));
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, LeadsAtOffset, testing::Values(0, 1, -1, 15, -15, 30, -30), offsetName);
 
 TEST(LeadsDrawing, straightLeadsHangInColumns35To44)
 {

@@ -3,7 +3,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
 namespace {
+
+// "plus60", "minus30", "upright": the angle a case was made for, in a test's name.
+std::string angleName(int degrees)
+{
+    if (degrees == 0)
+        return "upright";
+    return (degrees < 0 ? "minus" : "plus") + std::to_string(std::abs(degrees));
+}
+
+struct RadianCase
+{
+    int degrees;
+    double radians; // the double nearest to pi x degrees / 180
+};
+
+void PrintTo(const RadianCase &c, std::ostream *out)
+{
+    *out << c.degrees << " degrees";
+}
+
+class NeedleAngle : public testing::TestWithParam<RadianCase>
+{
+};
+
+// The angle is the nearest double, not one unit off: pi / 180 held as a
+// single double misses at 15, 30, 39, 53 and 60 degrees, a double pi at 30
+// and 60, and an 80-bit long double pi is not there on every compiler.
+TEST_P(NeedleAngle, isTheDoubleNearestToTheExactRadians)
+{
+    const RadianCase c = GetParam();
+    EXPECT_EQ(Needle::toRadians(c.degrees), c.radians);
+    EXPECT_EQ(Needle::tipFor(c.degrees).radians, c.radians);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedValues, NeedleAngle,
+    testing::Values(RadianCase {0, 0.0}, RadianCase {1, 0x1.1df46a2529d39p-6}, RadianCase {6, 0x1.acee9f37bebd6p-4},
+        RadianCase {15, 0x1.0c152382d7366p-2}, RadianCase {30, 0x1.0c152382d7366p-1},
+        RadianCase {39, 0x1.5c81e15d4af9ep-1}, RadianCase {45, 0x1.921fb54442d18p-1},
+        RadianCase {53, 0x1.d99ccfcd8d467p-1}, RadianCase {59, 0x1.079d51da428f1p+0},
+        RadianCase {60, 0x1.0c152382d7366p+0}, RadianCase {-30, -0x1.0c152382d7366p-1},
+        RadianCase {-53, -0x1.d99ccfcd8d467p-1}, RadianCase {-60, -0x1.0c152382d7366p+0}),
+    [](const testing::TestParamInfo<RadianCase> &info) { return angleName(info.param.degrees); });
 
 struct TipCase
 {
@@ -11,6 +57,11 @@ struct TipCase
     int x;
     int y;
 };
+
+void PrintTo(const TipCase &c, std::ostream *out)
+{
+    *out << c.degrees << " degrees";
+}
 
 class NeedleTip : public testing::TestWithParam<TipCase>
 {
@@ -29,7 +80,8 @@ TEST_P(NeedleTip, landsOnTheWorkedPixel)
 INSTANTIATE_TEST_SUITE_P(WorkedValues, NeedleTip,
     testing::Values(TipCase {60, 4, 40}, TipCase {59, 4, 38}, TipCase {45, 16, 23}, TipCase {30, 32, 11},
         TipCase {15, 52, 3}, TipCase {6, 64, 0}, TipCase {0, 72, 0}, TipCase {-15, 92, 3}, TipCase {-30, 112, 11},
-        TipCase {-45, 128, 23}, TipCase {-60, 140, 40}));
+        TipCase {-45, 128, 23}, TipCase {-60, 140, 40}),
+    [](const testing::TestParamInfo<TipCase> &info) { return angleName(info.param.degrees); });
 
 Canvas drawn(int degrees)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Invariants.h"
 
+#include "MagnetWatch.h"
 #include "Unit1.h"
 #include "overlays/Leads.h"
 #include "overlays/Needle.h"
@@ -44,7 +45,10 @@ Invariants::Invariants(const TmainForm &fresh)
 {
     for (const char *store : Stores)
         m_stores.insert(QString::fromLatin1(store), fresh.element<PictureElement>(store)->picture().image);
+    m_magnet = std::make_unique<MagnetWatch>(fresh);
 }
+
+Invariants::~Invariants() = default;
 
 const QImage &Invariants::needleAt(int degrees)
 {
@@ -196,6 +200,9 @@ std::optional<Violation> Invariants::check(const TmainForm &form)
     expectPicture("experiment 2 pictures", form.Img_np, state.Exp2Direction == 2 ? "Img_npr" : "Img_npo");
     expectPicture("experiment 2 pictures", form.Img_ff, state.Exp2Direction == 2 ? "Img_ff2" : "Img_ff1");
     expectPicture("experiment 2 pictures", form.Img_mag, state.MagnetPoles == 2 ? "Img_mag2" : "Img_mag1");
+
+    if (const auto &broken = m_magnet->broken())
+        report.fail("magnet place", *broken);
 
     // ---- the stores: never shown, never changed
     for (const char *store : Stores) {

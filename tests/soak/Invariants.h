@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class MagnetWatch;
 class TmainForm;
 
 // A broken rule: which one (the same rule is looked for while a failing list
@@ -26,6 +28,7 @@ class Invariants
 public:
     // Takes the store pictures and the fixed places from a form just built.
     explicit Invariants(const TmainForm &fresh);
+    ~Invariants();
 
     std::optional<Violation> check(const TmainForm &form);
 
@@ -38,4 +41,5 @@ private:
     int m_magnetTop = 0;
     QHash<int, QImage> m_needles;
     QHash<int, QImage> m_leads;
+    std::unique_ptr<MagnetWatch> m_magnet;
 };

@@ -3,6 +3,8 @@
 // the original number of lines and stays clear of its frame.
 #include "FormFixture.h"
 
+#include <ostream>
+
 #include "toolkit/Shape.h"
 #include "toolkit/TextLabel.h"
 
@@ -14,6 +16,11 @@ struct WrappedText
     int lines;
     const char *frame; // the frame or box around it, if any
 };
+
+void PrintTo(const WrappedText &t, std::ostream *out)
+{
+    *out << t.label;
+}
 
 const WrappedText Texts[] = {
     {"Label5", 1, "Shape3"},

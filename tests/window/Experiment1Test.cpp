@@ -2,6 +2,8 @@
 // Experiment 1 driven with real clicks and drags on the offscreen window.
 #include "FormFixture.h"
 
+#include <ostream>
+
 #include "overlays/Needle.h"
 
 namespace {
@@ -62,6 +64,11 @@ struct WorkedRow
     int spring;
 };
 
+void PrintTo(const WorkedRow &row, std::ostream *out)
+{
+    *out << "direction " << row.direction << ", slider at " << row.left;
+}
+
 class Experiment1Worked : public Experiment1, public testing::WithParamInterface<WorkedRow>
 {
 };
@@ -90,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, Experiment1Worked,
         WorkedRow {512, 1, 1, 1, {4, 38}, 275, 194, 171}, WorkedRow {600, 1, 36, 54, {64, 0}, 310, 229, 206},
         WorkedRow {710, 1, 80, 120, {140, 40}, 354, 273, 250}, WorkedRow {510, 2, 0, 0, {4, 40}, 274, 193, 170},
         WorkedRow {511, 2, 0, 1, {4, 38}, 274, 193, 170}, WorkedRow {512, 2, 1, 1, {4, 38}, 273, 192, 169},
-        WorkedRow {600, 2, 36, 54, {64, 0}, 238, 157, 134}, WorkedRow {710, 2, 80, 120, {140, 40}, 194, 113, 90}));
+        WorkedRow {600, 2, 36, 54, {64, 0}, 238, 157, 134}, WorkedRow {710, 2, 80, 120, {140, 40}, 194, 113, 90}),
+    [](const testing::TestParamInfo<WorkedRow> &info) {
+        return "direction" + std::to_string(info.param.direction) + "_slider" + std::to_string(info.param.left);
+    });
 
 TEST_F(Experiment1, sliderStopsAtEitherEndAndFollowsAgainFromTheGrabPoint)
 {
@@ -245,6 +255,11 @@ struct StateRow
     int direction;
 };
 
+void PrintTo(const StateRow &row, std::ostream *out)
+{
+    *out << "switch " << row.exp1Switch << ", direction " << row.direction;
+}
+
 class Experiment1States : public Experiment1, public testing::WithParamInterface<StateRow>
 {
 };
@@ -270,7 +285,11 @@ TEST_P(Experiment1States, picturesAndPositionsFollowTheStateTable)
     EXPECT_EQ(form->Img_str->canvas().image(), needleAt(row.exp1Switch ? 60 - 90 : 60));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StateTable, Experiment1States, testing::Values(StateRow {0, 1}, StateRow {0, 2}, StateRow {1, 1}, StateRow {1, 2}));
+INSTANTIATE_TEST_SUITE_P(StateTable, Experiment1States,
+    testing::Values(StateRow {0, 1}, StateRow {0, 2}, StateRow {1, 1}, StateRow {1, 2}),
+    [](const testing::TestParamInfo<StateRow> &info) {
+        return std::string(info.param.exp1Switch ? "closed" : "open") + "_direction"
+            + std::to_string(info.param.direction);
+    });
 
 } // namespace

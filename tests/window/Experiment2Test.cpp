@@ -2,6 +2,8 @@
 // Experiment 2 driven with real clicks and drags on the offscreen window.
 #include "FormFixture.h"
 
+#include <ostream>
+
 #include "overlays/Leads.h"
 #include "overlays/Needle.h"
 
@@ -68,6 +70,11 @@ struct SwingRow
     int swing;
 };
 
+void PrintTo(const SwingRow &row, std::ostream *out)
+{
+    *out << "magnet at " << row.left;
+}
+
 const SwingRow WorkedSwings[]
     = {{350, 0}, {348, 0}, {346, 1}, {344, 2}, {342, 2}, {340, 2}, {290, 15}, {231, 30}, {230, 30}};
 
@@ -77,6 +84,11 @@ struct SignRow
     int poles;
     int sign;
 };
+
+void PrintTo(const SignRow &row, std::ostream *out)
+{
+    *out << "direction " << row.direction << ", poles " << row.poles;
+}
 
 class Experiment2Worked : public Experiment2, public testing::WithParamInterface<std::tuple<SignRow, SwingRow>>
 {
@@ -102,7 +114,13 @@ TEST_P(Experiment2Worked, ringAndLeadsSwingByTheSignTable)
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, Experiment2Worked,
     testing::Combine(testing::Values(SignRow {1, 1, +1}, SignRow {1, 2, -1}, SignRow {2, 1, -1}, SignRow {2, 2, +1}),
-        testing::ValuesIn(WorkedSwings)));
+        testing::ValuesIn(WorkedSwings)),
+    [](const testing::TestParamInfo<std::tuple<SignRow, SwingRow>> &info) {
+        const SignRow sign = std::get<0>(info.param);
+        const SwingRow swing = std::get<1>(info.param);
+        return "direction" + std::to_string(sign.direction) + "_poles" + std::to_string(sign.poles) + "_magnet"
+            + std::to_string(swing.left);
+    });
 
 TEST_F(Experiment2, firstEntryShowsTheRestState)
 {
@@ -162,6 +180,57 @@ TEST_F(Experiment2, closingTheSwitchWithTheMagnetInsideSendsItBack)
     EXPECT_EQ(ringOffset(), 0);
     EXPECT_EQ(tip(), QPoint(112, 11));
 }
+
+// Where the magnet stands after a click, with the magnet left inside the ring
+// and the switch open or closed: the switch and the two buttons send it back
+// to 350, "задание 2" leaves it.
+struct MagnetAfterClick
+{
+    const char *name;
+    bool switchClosed;
+    const char *clicked;
+    int magnetLeft;
+};
+
+void PrintTo(const MagnetAfterClick &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const MagnetAfterClick MagnetAfterClicks[] = {
+    {"closingTheSwitch", false, "Img_k", 350},
+    {"openingTheSwitch", true, "Img_k", 350},
+    {"reversingWithTheSwitchOpen", false, "SpeedButton2", 350},
+    {"reversingWithTheSwitchClosed", true, "SpeedButton2", 350},
+    {"swappingPolesWithTheSwitchOpen", false, "SpeedButton3", 350},
+    {"swappingPolesWithTheSwitchClosed", true, "SpeedButton3", 350},
+    {"enteringThePageWithTheSwitchOpen", false, "Button1", 270},
+    {"enteringThePageWithTheSwitchClosed", true, "Button1", 270},
+};
+
+class Experiment2MagnetPlace : public Experiment2, public testing::WithParamInterface<MagnetAfterClick>
+{
+};
+
+TEST_P(Experiment2MagnetPlace, afterAClickWithTheMagnetInsideTheRing)
+{
+    const MagnetAfterClick c = GetParam();
+    if (c.switchClosed)
+        toggleSwitch();
+    dragMagnetTo(270);
+    ASSERT_EQ(form->Img_mag->Left(), 270);
+    QWidget *target = form->element(c.clicked);
+    if (target == form->Img_k)
+        toggleSwitch();
+    else
+        click(target);
+    EXPECT_EQ(form->Img_mag->Left(), c.magnetLeft);
+    EXPECT_EQ(ringOffset(), 0);
+    EXPECT_EQ(leadsOffset(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, Experiment2MagnetPlace, testing::ValuesIn(MagnetAfterClicks),
+    [](const testing::TestParamInfo<MagnetAfterClick> &info) { return info.param.name; });
 
 TEST_F(Experiment2, reversingMidExperimentSendsTheMagnetBackAndSwingsTheOtherWay)
 {
@@ -236,27 +305,17 @@ TEST_F(Experiment2, storesNeverShow)
 }
 
 // One drag flag serves both draggable pictures: a press on either sets it and
-// a release reported to either clears it. After a press of the secondary
-// button the magnet does not hold the mouse, so a release away from it is not
-// reported and the flag stays set: the magnet then follows the bare pointer.
-TEST_F(Experiment2, sharedDragFlagFollowsPressesAndReportedReleases)
+// a release reported to either clears it.
+TEST_F(Experiment2, sharedDragFlagFollowsPressesAndReleases)
 {
     press(form->Img_mag, {100, 20});
     EXPECT_TRUE(state().Dragging);
     release(page, {450, 528});
     EXPECT_FALSE(state().Dragging);
 
-    press(form->Img_mag, {100, 20}, Qt::RightButton);
-    EXPECT_TRUE(state().Dragging);
-    release(page, {450, 700}, Qt::RightButton);
-    EXPECT_TRUE(state().Dragging) << "the release happened away from the magnet";
-    moveTo(page, {430, 528});
-    EXPECT_EQ(form->Img_mag->Left(), 330);
-
     click(form->Btn_exp1);
-    moveTo(form->GB2, {form->Img_polz->x() + 10, 360});
-    EXPECT_EQ(form->Img_polz->Left(), 510 + 10 - state().SliderGrabX);
     press(form->Img_polz, {20, 40});
+    EXPECT_TRUE(state().Dragging);
     release(form->GB2, {form->Img_polz->x() + 20, 368});
     EXPECT_FALSE(state().Dragging);
 }

@@ -139,7 +139,11 @@ TEST_P(PaintedRing, leadsJoinTheRingStubs)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, PaintedRing, testing::Values(0, 1, 7, 15, 29, 30, -1, -7, -15, -29, -30));
+INSTANTIATE_TEST_SUITE_P(Offsets, PaintedRing, testing::Values(0, 1, 7, 15, 29, 30, -1, -7, -15, -29, -30),
+    [](const testing::TestParamInfo<int> &info) {
+        const int offset = info.param;
+        return offset == 0 ? std::string("atRest") : (offset > 0 ? "right" : "left") + std::to_string(std::abs(offset));
+    });
 
 TEST_F(Painted, magnetPassesBehindTheFrontHalfAndInFrontOfTheBackHalf)
 {

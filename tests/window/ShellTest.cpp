@@ -159,8 +159,9 @@ TEST_P(ShellEscape, escapeClosesWhicheverButtonHasTheFocus)
     EXPECT_EQ(log->requests.last(), QSize(1920, 1080));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ShellEscape, testing::Values("Btn_tit", "Btn_teor", "Btn_exp1", "Button1", "Btn_vopr", "Btn_close"));
+INSTANTIATE_TEST_SUITE_P(Buttons, ShellEscape,
+    testing::Values("Btn_tit", "Btn_teor", "Btn_exp1", "Button1", "Btn_vopr", "Btn_close"),
+    [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 TEST_F(Shell, vykhodClosesAtOnce)
 {
