@@ -12,6 +12,9 @@ import sys
 
 from PIL import Image
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import meter  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICS = (sys.argv[1] if len(sys.argv) > 1 else
         os.path.join(os.path.dirname(os.path.dirname(HERE)), "pictures", "experiment1"))
@@ -194,16 +197,28 @@ def _ammeter_scale():
     for deg in (60, 30, 0, -30, -60):
         a = math.radians(deg)
         hits = 0
-        for r in range(81, 91):
+        for r in range(73, 86):
             x, y = px - r * math.sin(a), py - r * math.cos(a)
             if dark(im.getpixel((round(x), round(y))), 450):
                 hits += 1
-        assert hits >= 8, "mark at %d degrees: %d of 10 dark" % (deg, hits)
-        # inside the reach of the needle the dial is light, so the needle shows
-        for r in range(62, 79):
+        assert hits >= 11, "mark at %d degrees: %d of 13 dark" % (deg, hits)
+        # inside the scale's arc the dial is light, so the needle shows
+        for r in range(40, 71):
             x, y = px - r * math.sin(a), py - r * math.cos(a)
             assert not dark(im.getpixel((round(x), round(y))), 500), \
                 "dial not clear at %d degrees, radius %d" % (deg, r)
+
+
+@check("ammeter: no lettering under any needle position from -60 to 60 degrees")
+def _ammeter_lettering():
+    problems = meter.lettering_under_needle(IM["Img_A"], PICTURES["Img_A"][3])
+    assert not problems, "; ".join(problems[:5])
+
+
+@check("ammeter: the needle's tip at each long mark lies on the mark")
+def _ammeter_tips():
+    problems = meter.tips_off_marks(IM["Img_A"], PICTURES["Img_A"][3], (60, 30, 0, -30, -60))
+    assert not problems, "; ".join(problems)
 
 
 @check("cover plate is the ammeter's own plate, opaque")

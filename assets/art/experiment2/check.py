@@ -10,6 +10,9 @@ import sys
 
 from PIL import Image
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import meter as meter_geometry  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 FOLDER = os.path.join(os.path.dirname(os.path.dirname(HERE)), "pictures", "experiment2")
 
@@ -104,13 +107,18 @@ def check_meter(meter, plate):
 
     r, g, b, a = meter.getpixel((93, 60))
     assert a == 255 and b > 200 and b > r, "dial is not pale blue"
-    # Marks stand just outside the needle's reach, from -60 to +60 degrees;
-    # the needle's three positions (-30, 0, +30) cross nothing near the tip.
+    # Long marks from -60 to +60 degrees, reaching in to the needle's tip;
+    # inside the scale's arc the needle's three positions (-30, 0, +30) cross nothing.
     for degrees in (-60, -30, 0, 30, 60):
-        assert darkest(86, degrees) < 200, "no scale mark at %d degrees" % degrees
+        for radius in (74, 78, 84):
+            assert darkest(radius, degrees) < 200, "no scale mark at %d degrees, radius %d" % (degrees, radius)
     for degrees in (-30, 0, 30):
-        for radius in range(50, 79):
-            assert darkest(radius, degrees) > 450, "mark inside the needle's reach at %d" % degrees
+        for radius in range(50, 70):
+            assert darkest(radius, degrees) > 450, "mark inside the scale's arc at %d" % degrees
+    problems = meter_geometry.lettering_under_needle(meter, (376, 16))
+    assert not problems, "lettering under the needle: " + "; ".join(problems[:5])
+    problems = meter_geometry.tips_off_marks(meter, (376, 16), (-60, -30, 0, 30, 60))
+    assert not problems, "; ".join(problems)
     for degrees in (-64, -62.5, 62.5, 64):
         a = math.radians(degrees)
         x, y = PIVOT[0] - 84 * math.sin(a), PIVOT[1] - 84 * math.cos(a)
