@@ -23,9 +23,10 @@ SCENE = os.path.join(HERE, "scene.svg")
 SLIDER_GROUND = (237, 28, 36)
 
 # element: (crop left, top, width, height in page coordinates, how it is written)
-#   "gif"   transparent GIF shown over white: soft edges blend into the page
-#   "hard"  transparent GIF lying over other pictures: edges cut, not blended,
-#           so no pale fringe shows where it crosses them
+#   "gif"    transparent GIF shown over white: soft edges blend into the page
+#   "hard"   transparent GIF lying over other pictures: edges cut, not blended,
+#            so no pale fringe shows where it crosses them
+#   "wiring" lies over the other pictures: its edges are blended into them
 PICTURES = {
     "Img_din": ((80, 16, 154, 403), "gif"),
     "Img_podv": ((101, 193, 115, 90), "hard"),
@@ -37,10 +38,12 @@ PICTURES = {
     "Image9": ((432, 320, 398, 137), "gif"),
     "Img_npr": ((928, 16, 35, 35), "gif"),
     "Img_npo": ((928, 16, 35, 35), "gif"),
-    "Img_f1": ((73, 153, 787, 570), "hard"),
-    "Img_f2": ((73, 153, 787, 570), "hard"),
     "Image7": ((696, 88, 675, 115), "gif"),
 }
+WIRINGS = ("Img_f1", "Img_f2")
+WIRING_CROP = (73, 153, 787, 570)
+# what lies beneath the wiring, the pointer and the magnet
+UNDER_WIRING = ["Image5", "Img_A", "Img_BP", "Image9"]
 COIL = ((40, 470, 250, 226))
 SLIDER = (510, 328, 43, 79)
 # the cover plate over the needle's pivot, in the ammeter picture's own pixels
@@ -48,7 +51,7 @@ PLATE = (44, 112, 98, 21)
 
 
 # the wire colours, kept exact so that the switch's wire ends and the wiring meet seamlessly
-WIRE_COLOURS = [(0x6e, 0x1a, 0x06), (0xf9, 0x8a, 0x5c), (0xe2, 0x50, 0x1e), (0xb2, 0x35, 0x10)]
+WIRE_COLOURS = [(0x6e, 0x1a, 0x06), (0xe2, 0x50, 0x1e), (0xf9, 0x8a, 0x5c)]
 
 
 def save_gif_keeping(rgba, path, keep):
@@ -119,6 +122,13 @@ def main():
         else:
             artlib.save_gif(rgba, out, transparent=True)
         print("  " + name)
+
+    ground = artlib.render_layers(SCENE, UNDER_WIRING, WIRING_CROP)
+    wirings = [artlib.settle(artlib.render_layers(SCENE, [name], WIRING_CROP), ground)
+               for name in WIRINGS]
+    artlib.save_gifs_keeping(wirings, [artlib.picture_path(PAGE, n + ".gif") for n in WIRINGS],
+                             WIRE_COLOURS)
+    print("  " + ", ".join(WIRINGS))
 
     save_plate(artlib.picture_path(PAGE, "Img_A.gif"), artlib.picture_path(PAGE, "Img_kr.gif"))
     print("  Img_kr")

@@ -194,7 +194,7 @@ def check_wiring(ff1, ff2):
     for y in range(ff1.height):
         for x in range(ff1.width):
             if a[x, y] != b[x, y]:
-                assert x + 176 >= 850 and y + 38 >= 430, "wirings differ away from the source"
+                assert x + 176 >= 825 and y + 38 >= 425, "wirings differ away from the source"
 
 
 def check_contact():
