@@ -24,6 +24,10 @@ PICTURES = os.path.join(ROOT, "pictures")
 # drawn once; render_layers adds its definitions to every scene.
 KIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kit.svg")
 
+# The colours of the kit's wires, dark edge, core and highlight, written
+# exactly into every picture that carries a wire end, so wires join seamlessly.
+KIT_WIRE = [(0x6e, 0x1a, 0x06), (0xe2, 0x50, 0x1e), (0xf9, 0x8a, 0x5c)]
+
 # The see-through colour written into transparent GIFs; never used by a drawing.
 KEY_RGB = (255, 0, 255)
 

@@ -13,6 +13,7 @@ import sys
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import kitcheck  # noqa: E402
 import meter  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -325,6 +326,13 @@ def _wire_ends():
             assert not opaque_page(fon, x + dx, y + dy), "%s runs past %d,%d" % (fon, x, y)
             assert page_px(target, x + dx, y + dy)[3] == 255, \
                 "%s end %d,%d meets nothing of %s" % (fon, x, y, target)
+
+
+@check("rheostat: wired through its slider, to the rod's terminal and one winding end")
+def _rheostat_wiring():
+    for fon in ("Img_f1", "Img_f2"):
+        reached = kitcheck.rheostat_terminals_wired(IM[fon], PICTURES[fon][3], PICTURES["Image9"][3])
+        assert kitcheck.wired_as_a_rheostat(reached), "%s reaches %s" % (fon, sorted(reached))
 
 
 @check("wires join the switch's wire ends and the coil's leads")

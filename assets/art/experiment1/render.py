@@ -56,7 +56,7 @@ PLATE = (44, 112, 98, 21)
 
 
 # the wire colours, kept exact so that the switch's wire ends and the wiring meet seamlessly
-WIRE_COLOURS = [(0x6e, 0x1a, 0x06), (0xe2, 0x50, 0x1e), (0xf9, 0x8a, 0x5c)]
+WIRE_COLOURS = artlib.KIT_WIRE
 
 
 def save_gif_keeping(rgba, path, keep):
