@@ -265,6 +265,31 @@ def _spring():
     assert any(opaque(im, 25, y) or opaque(im, 24, y) for y in range(172)), "spring too narrow"
 
 
+def runs(flags):
+    """Lengths of the runs of True in a sequence."""
+    out, n = [], 0
+    for v in list(flags) + [False]:
+        if v:
+            n += 1
+        elif n:
+            out.append(n)
+            n = 0
+    return out
+
+
+@check("spring reads as a spring at every height from 90 to 250: thick turns, kept apart")
+def _spring_stretched():
+    im = IM["Img_pruz"]
+    for height in range(90, 251):
+        shown = im.resize((47, height), Image.NEAREST)   # as the page stretches it
+        for x in (11, 23, 35):
+            column = [opaque(shown, x, y) for y in range(height)]
+            wire, gaps = runs(column), runs(not v for v in column)
+            assert len(wire) >= 8, "%d high: %d turns cross column %d" % (height, len(wire), x)
+            assert min(wire) >= 3, "%d high: a turn %d rows thin at column %d" % (height, min(wire), x)
+            assert min(gaps[1:-1]) >= 2, "%d high: turns touch at column %d" % (height, x)
+
+
 @check("spring, rod and magnet hang on one line; the magnet's halves are blue N and red S")
 def _hanging():
     # spring's lower end (page 206) lies over the rod, the rod's end (282) reaches the hook

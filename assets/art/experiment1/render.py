@@ -160,8 +160,8 @@ def main():
     print("  Img_kr")
 
     spring = artlib.render_file(os.path.join(HERE, "spring.svg"), 26, 172)
-    artlib.save_gif(hard_edges(spring), artlib.picture_path(PAGE, "Img_pruz.gif"),
-                    transparent=True)
+    # it hangs in the dynamometer's white slot: soft edges blend into it
+    artlib.save_gif(spring, artlib.picture_path(PAGE, "Img_pruz.gif"), transparent=True)
     print("  Img_pruz")
 
     coil = artlib.render_layers(SCENE, ["Image5"], COIL)
