@@ -302,6 +302,40 @@ def _hanging():
     assert opaque(m, 41, 179), "magnet does not reach its bottom row"
 
 
+# parts with a dark rim whose outline lies on a paler ground they never
+# leave: the rim is blended into it (cut, a stair-stepped rim of one colour)
+SOFT_EDGES = {
+    "open switch's blade and handle": ("Img_kl0", (40, 10, 125, 78)),
+    "pointer's wedge": ("Img_podv", (0, 8, 48, 28)),
+}
+
+
+def blended_share(im, box):
+    """Of the outline pixels in box (opaque, next to a see-through one), the
+    share that is clearly lighter than the darkest of the part within two
+    pixels: its dark rim blended into a paler ground rather than cut."""
+    l, t, r, b = box
+    edge = blended = 0
+    for y in range(t, b + 1):
+        for x in range(l, r + 1):
+            if not opaque(im, x, y):
+                continue
+            if all(opaque(im, x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                continue
+            near = [sum(im.getpixel((x + dx, y + dy))[:3]) for dx in range(-2, 3) for dy in range(-2, 3)
+                    if opaque(im, x + dx, y + dy)]
+            edge += 1
+            blended += sum(im.getpixel((x, y))[:3]) > min(near) + 90
+    return blended / max(edge, 1)
+
+
+@check("soft edges on the open switch's blade and handle and on the pointer's wedge")
+def _soft_edges():
+    for part, (name, box) in SOFT_EDGES.items():
+        share = blended_share(IM[name], box)
+        assert share >= 0.15, "%s: only %d%% of its outline blended" % (part, 100 * share)
+
+
 @check("rheostat: winding under the slider's centre line from 531 to 731, rod at row 350")
 def _rheostat():
     r = IM["Image9"]
