@@ -10,6 +10,9 @@ RHEOSTAT_TERMINALS = {
     "right winding end": (356, 76, 380, 103),
 }
 
+# the power supply's grille and top face in its picture's own pixels
+SUPPLY_GRILLE = (3, 0, 153, 56)
+
 
 def opaque(p):
     return p[3] >= 128
@@ -27,6 +30,15 @@ def rheostat_terminals_wired(wiring, wiring_place, rheostat_place):
                 if opaque(wiring.getpixel((x - wl, y - wt))):
                     reached.add(name)
     return reached
+
+
+def wires_over_grille(wiring, wiring_place, supply_place):
+    """Pixels of the wiring that lie over the supply's top face or grille."""
+    wl, wt = wiring_place
+    sl, st = supply_place
+    l, t, r, b = SUPPLY_GRILLE
+    return [(x, y) for y in range(st + t, st + b + 1) for x in range(sl + l, sl + r + 1)
+            if opaque(wiring.getpixel((x - wl, y - wt)))]
 
 
 def wired_as_a_rheostat(reached):

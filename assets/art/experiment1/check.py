@@ -394,6 +394,13 @@ def _rheostat_wiring():
         assert kitcheck.wired_as_a_rheostat(reached), "%s reaches %s" % (fon, sorted(reached))
 
 
+@check("supply: no wire crosses its top or its grille, with the leads straight or exchanged")
+def _supply_front_clear():
+    for fon in ("Img_f1", "Img_f2"):
+        over = kitcheck.wires_over_grille(IM[fon], PICTURES[fon][3], PICTURES["Img_BP"][3])
+        assert not over, "%s crosses the supply's grille at %s" % (fon, over[:3])
+
+
 @check("wires join the switch's wire ends and the coil's leads")
 def _wire_joins():
     for fon in ("Img_f1", "Img_f2"):
