@@ -20,6 +20,14 @@ ET.register_namespace("xlink", "http://www.w3.org/1999/xlink")
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PICTURES = os.path.join(ROOT, "pictures")
 
+# The school kit both experiments share (rheostat, slider, power supply),
+# drawn once; render_layers adds its definitions to every scene.
+KIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kit.svg")
+
+# The colours of the kit's wires, dark edge, core and highlight, written
+# exactly into every picture that carries a wire end, so wires join seamlessly.
+KIT_WIRE = [(0x6e, 0x1a, 0x06), (0xe2, 0x50, 0x1e), (0xf9, 0x8a, 0x5c)]
+
 # The see-through colour written into transparent GIFs; never used by a drawing.
 KEY_RGB = (255, 0, 255)
 
@@ -40,10 +48,13 @@ def render_layers(svg_path, layer_ids, crop):
     """Renders only the named top-level groups of a scene and cuts out crop.
 
     crop is (left, top, width, height) in the scene's own coordinates.
-    Groups inside <defs> always stay, so gradients and symbols are shared.
+    Groups inside <defs> always stay, so gradients and symbols are shared;
+    the kit's definitions are added, so a scene can <use> its instruments.
     """
     tree = ET.parse(svg_path)
     root = tree.getroot()
+    for kit_defs in ET.parse(KIT).getroot().iter("{%s}defs" % SVG_NS):
+        root.insert(0, kit_defs)
     keep = set(layer_ids)
     for child in list(root):
         tag = child.tag.split("}")[-1]
@@ -69,6 +80,51 @@ def flatten(rgba, ground=(255, 255, 255)):
     base = Image.new("RGBA", rgba.size, ground + (255,))
     base.alpha_composite(rgba)
     return base.convert("RGB")
+
+
+def settle(rgba, ground):
+    """Blends half-covered edge pixels into the ground the picture lies on.
+
+    Pixels at least half covered become opaque in the blended colour; the
+    rest become see-through, so the saved picture has neither a white fringe
+    nor a stair-stepped edge where it lies over another picture.
+    """
+    base = Image.new("RGBA", rgba.size, (255, 255, 255, 255))
+    base.alpha_composite(ground)
+    base.alpha_composite(rgba)
+    out = base.convert("RGB").convert("RGBA")
+    out.putalpha(rgba.getchannel("A").point(lambda a: 255 if a >= 128 else 0))
+    return out
+
+
+def save_gifs_keeping(pictures, paths, keep):
+    """Writes transparent GIFs of one palette in which the colours in keep
+    are written exactly: pictures of one size that must agree pixel for
+    pixel wherever they agree (the wirings) and join other pictures in
+    exactly these colours (the wires' ends).  Pixels below half alpha
+    become the transparent colour; the rest are flattened onto white."""
+    w, h = pictures[0].size
+    strip = Image.new("RGB", (w, h * len(pictures)), (255, 255, 255))
+    for i, im in enumerate(pictures):
+        strip.paste(flatten(im), (0, h * i))
+    free = 255 - len(keep)
+    quant = strip.quantize(colors=free, method=Image.Quantize.MEDIANCUT,
+                           dither=Image.Dither.NONE)
+    base = quant.getpalette()[: free * 3]
+    base += [0, 0, 0] * (free - len(base) // 3)
+    palette = [c for colour in keep for c in colour] + base + list(KEY_RGB)
+    lookup = {colour: i for i, colour in enumerate(keep)}
+    src, qd = list(strip.getdata()), list(quant.getdata())
+    for i, (im, path) in enumerate(zip(pictures, paths)):
+        alpha = im.getchannel("A").getdata()
+        rows = slice(w * h * i, w * h * (i + 1))
+        data = [255 if a < 128 else lookup.get(p, q + len(keep))
+                for p, q, a in zip(src[rows], qd[rows], alpha)]
+        out = Image.new("P", (w, h))
+        out.putdata(data)
+        out.putpalette(palette)
+        out.save(path, "GIF", transparency=255, optimize=False, interlace=0)
+        _mark_gif89a(path)
 
 
 def _mark_gif89a(path):

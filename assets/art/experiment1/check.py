@@ -12,6 +12,10 @@ import sys
 
 from PIL import Image
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import kitcheck  # noqa: E402
+import meter  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICS = (sys.argv[1] if len(sys.argv) > 1 else
         os.path.join(os.path.dirname(os.path.dirname(HERE)), "pictures", "experiment1"))
@@ -194,16 +198,28 @@ def _ammeter_scale():
     for deg in (60, 30, 0, -30, -60):
         a = math.radians(deg)
         hits = 0
-        for r in range(81, 91):
+        for r in range(73, 86):
             x, y = px - r * math.sin(a), py - r * math.cos(a)
             if dark(im.getpixel((round(x), round(y))), 450):
                 hits += 1
-        assert hits >= 8, "mark at %d degrees: %d of 10 dark" % (deg, hits)
-        # inside the reach of the needle the dial is light, so the needle shows
-        for r in range(62, 79):
+        assert hits >= 11, "mark at %d degrees: %d of 13 dark" % (deg, hits)
+        # inside the scale's arc the dial is light, so the needle shows
+        for r in range(40, 71):
             x, y = px - r * math.sin(a), py - r * math.cos(a)
             assert not dark(im.getpixel((round(x), round(y))), 500), \
                 "dial not clear at %d degrees, radius %d" % (deg, r)
+
+
+@check("ammeter: no lettering under any needle position from -60 to 60 degrees")
+def _ammeter_lettering():
+    problems = meter.lettering_under_needle(IM["Img_A"], PICTURES["Img_A"][3])
+    assert not problems, "; ".join(problems[:5])
+
+
+@check("ammeter: the needle's tip at each long mark lies on the mark")
+def _ammeter_tips():
+    problems = meter.tips_off_marks(IM["Img_A"], PICTURES["Img_A"][3], (60, 30, 0, -30, -60))
+    assert not problems, "; ".join(problems)
 
 
 @check("cover plate is the ammeter's own plate, opaque")
@@ -249,6 +265,31 @@ def _spring():
     assert any(opaque(im, 25, y) or opaque(im, 24, y) for y in range(172)), "spring too narrow"
 
 
+def runs(flags):
+    """Lengths of the runs of True in a sequence."""
+    out, n = [], 0
+    for v in list(flags) + [False]:
+        if v:
+            n += 1
+        elif n:
+            out.append(n)
+            n = 0
+    return out
+
+
+@check("spring reads as a spring at every height from 90 to 250: thick turns, kept apart")
+def _spring_stretched():
+    im = IM["Img_pruz"]
+    for height in range(90, 251):
+        shown = im.resize((47, height), Image.NEAREST)   # as the page stretches it
+        for x in (11, 23, 35):
+            column = [opaque(shown, x, y) for y in range(height)]
+            wire, gaps = runs(column), runs(not v for v in column)
+            assert len(wire) >= 8, "%d high: %d turns cross column %d" % (height, len(wire), x)
+            assert min(wire) >= 3, "%d high: a turn %d rows thin at column %d" % (height, min(wire), x)
+            assert min(gaps[1:-1]) >= 2, "%d high: turns touch at column %d" % (height, x)
+
+
 @check("spring, rod and magnet hang on one line; the magnet's halves are blue N and red S")
 def _hanging():
     # spring's lower end (page 206) lies over the rod, the rod's end (282) reaches the hook
@@ -259,6 +300,40 @@ def _hanging():
     assert top[2] > top[0] + 40, "upper half not blue"
     assert bottom[0] > bottom[2] + 80, "lower half not red"
     assert opaque(m, 41, 179), "magnet does not reach its bottom row"
+
+
+# parts with a dark rim whose outline lies on a paler ground they never
+# leave: the rim is blended into it (cut, a stair-stepped rim of one colour)
+SOFT_EDGES = {
+    "open switch's blade and handle": ("Img_kl0", (40, 10, 125, 78)),
+    "pointer's wedge": ("Img_podv", (0, 8, 48, 28)),
+}
+
+
+def blended_share(im, box):
+    """Of the outline pixels in box (opaque, next to a see-through one), the
+    share that is clearly lighter than the darkest of the part within two
+    pixels: its dark rim blended into a paler ground rather than cut."""
+    l, t, r, b = box
+    edge = blended = 0
+    for y in range(t, b + 1):
+        for x in range(l, r + 1):
+            if not opaque(im, x, y):
+                continue
+            if all(opaque(im, x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                continue
+            near = [sum(im.getpixel((x + dx, y + dy))[:3]) for dx in range(-2, 3) for dy in range(-2, 3)
+                    if opaque(im, x + dx, y + dy)]
+            edge += 1
+            blended += sum(im.getpixel((x, y))[:3]) > min(near) + 90
+    return blended / max(edge, 1)
+
+
+@check("soft edges on the open switch's blade and handle and on the pointer's wedge")
+def _soft_edges():
+    for part, (name, box) in SOFT_EDGES.items():
+        share = blended_share(IM[name], box)
+        assert share >= 0.15, "%s: only %d%% of its outline blended" % (part, 100 * share)
 
 
 @check("rheostat: winding under the slider's centre line from 531 to 731, rod at row 350")
@@ -295,10 +370,10 @@ def _switch():
 WIRE_ENDS = {
     "Img_f1": [((424, 209), (0, -1), "Img_A"), ((514, 209), (0, -1), "Img_A"),
                ((778, 340), (0, 1), "Image9"), ((800, 422), (0, -1), "Image9"),
-               ((693, 600), (1, 0), "Img_BP"), ((800, 588), (0, 1), "Img_BP")],
+               ((693, 600), (1, 0), "Img_BP"), ((811, 600), (-1, 0), "Img_BP")],
     "Img_f2": [((424, 209), (0, -1), "Img_A"), ((514, 209), (0, -1), "Img_A"),
                ((778, 340), (0, 1), "Image9"), ((800, 422), (0, -1), "Image9"),
-               ((705, 588), (0, 1), "Img_BP"), ((800, 611), (0, -1), "Img_BP")],
+               ((693, 600), (1, 0), "Img_BP"), ((811, 600), (-1, 0), "Img_BP")],
 }
 
 
@@ -310,6 +385,20 @@ def _wire_ends():
             assert not opaque_page(fon, x + dx, y + dy), "%s runs past %d,%d" % (fon, x, y)
             assert page_px(target, x + dx, y + dy)[3] == 255, \
                 "%s end %d,%d meets nothing of %s" % (fon, x, y, target)
+
+
+@check("rheostat: wired through its slider, to the rod's terminal and one winding end")
+def _rheostat_wiring():
+    for fon in ("Img_f1", "Img_f2"):
+        reached = kitcheck.rheostat_terminals_wired(IM[fon], PICTURES[fon][3], PICTURES["Image9"][3])
+        assert kitcheck.wired_as_a_rheostat(reached), "%s reaches %s" % (fon, sorted(reached))
+
+
+@check("supply: no wire crosses its top or its grille, with the leads straight or exchanged")
+def _supply_front_clear():
+    for fon in ("Img_f1", "Img_f2"):
+        over = kitcheck.wires_over_grille(IM[fon], PICTURES[fon][3], PICTURES["Img_BP"][3])
+        assert not over, "%s crosses the supply's grille at %s" % (fon, over[:3])
 
 
 @check("wires join the switch's wire ends and the coil's leads")

@@ -23,24 +23,32 @@ SCENE = os.path.join(HERE, "scene.svg")
 SLIDER_GROUND = (237, 28, 36)
 
 # element: (crop left, top, width, height in page coordinates, how it is written)
-#   "gif"   transparent GIF shown over white: soft edges blend into the page
-#   "hard"  transparent GIF lying over other pictures: edges cut, not blended,
-#           so no pale fringe shows where it crosses them
+#   "gif"    transparent GIF shown over white: soft edges blend into the page
+#   "soft"   the same, with the wire colours of its wire ends written exactly
+#   "moving" lies on the dynamometer plate at every height it is moved to: its
+#            edges are blended into the plate as it is along the way
+#   "wiring" lies over the other pictures: its edges are blended into them
 PICTURES = {
     "Img_din": ((80, 16, 154, 403), "gif"),
-    "Img_podv": ((101, 193, 115, 90), "hard"),
-    "Img_magn": ((117, 274, 84, 180), "hard"),
+    "Img_podv": ((101, 193, 115, 90), "moving"),
+    "Img_magn": ((117, 274, 84, 180), "moving"),
     "Img_A": ((376, 16, 188, 257), "gif"),
     "Img_BP": ((675, 504, 155, 193), "gif"),
-    "Img_kl1": ((432, 544, 166, 153), "hard"),
-    "Img_kl0": ((432, 544, 166, 153), "hard"),
+    "Img_kl1": ((432, 544, 166, 153), "soft"),
+    "Img_kl0": ((432, 544, 166, 153), "soft"),
     "Image9": ((432, 320, 398, 137), "gif"),
     "Img_npr": ((928, 16, 35, 35), "gif"),
     "Img_npo": ((928, 16, 35, 35), "gif"),
-    "Img_f1": ((73, 153, 787, 570), "hard"),
-    "Img_f2": ((73, 153, 787, 570), "hard"),
     "Image7": ((696, 88, 675, 115), "gif"),
 }
+WIRINGS = ("Img_f1", "Img_f2")
+WIRING_CROP = (73, 153, 787, 570)
+# what lies beneath the wiring, the pointer and the magnet
+UNDER_WIRING = ["Image5", "Img_A", "Img_BP", "Image9"]
+UNDER_MOVING = {"Img_podv": ["Img_din"], "Img_magn": ["Img_din"]}
+# the pointer and the magnet move up to this far up and down (the slider's
+# 200 pixels of travel times two fifths)
+TRAVEL = 80
 COIL = ((40, 470, 250, 226))
 SLIDER = (510, 328, 43, 79)
 # the cover plate over the needle's pivot, in the ammeter picture's own pixels
@@ -48,7 +56,7 @@ PLATE = (44, 112, 98, 21)
 
 
 # the wire colours, kept exact so that the switch's wire ends and the wiring meet seamlessly
-WIRE_COLOURS = [(0x6e, 0x1a, 0x06), (0xf9, 0x8a, 0x5c), (0xe2, 0x50, 0x1e), (0xb2, 0x35, 0x10)]
+WIRE_COLOURS = artlib.KIT_WIRE
 
 
 def save_gif_keeping(rgba, path, keep):
@@ -78,6 +86,22 @@ def hard_edges(rgba):
     out = rgba.copy()
     out.putalpha(alpha)
     return out
+
+
+def travel_ground(layers, crop):
+    """What a picture moved up and down by TRAVEL lies on: each column the
+    median colour of the layers beneath over the whole way, so that the
+    plate's marks and lettering leave no trace in the blended edges."""
+    left, top, w, h = crop
+    below = artlib.flatten(artlib.render_layers(
+        SCENE, layers, (left, top - TRAVEL, w, h + 2 * TRAVEL)))
+    ground = Image.new("RGBA", (w, h))
+    px = below.load()
+    for x in range(w):
+        column = [px[x, y] for y in range(h + 2 * TRAVEL)]
+        median = tuple(sorted(c[i] for c in column)[len(column) // 2] for i in range(3))
+        ground.paste(median + (255,), (x, 0, x + 1, h))
+    return ground
 
 
 def photo_finish(rgba):
@@ -114,18 +138,30 @@ def main():
     for name, (crop, kind) in PICTURES.items():
         rgba = artlib.render_layers(SCENE, [name], crop)
         out = artlib.picture_path(PAGE, name + ".gif")
-        if kind == "hard":
-            save_gif_keeping(hard_edges(rgba), out, WIRE_COLOURS)
+        if kind == "soft":
+            save_gif_keeping(rgba, out, WIRE_COLOURS)
+        elif kind == "moving":
+            ground = travel_ground(UNDER_MOVING[name], crop)
+            if name == "Img_magn":   # the pointer's rod moves with the magnet
+                ground.alpha_composite(artlib.render_layers(SCENE, ["Img_podv"], crop))
+            artlib.save_gif(artlib.settle(rgba, ground), out, transparent=True)
         else:
             artlib.save_gif(rgba, out, transparent=True)
         print("  " + name)
+
+    ground = artlib.render_layers(SCENE, UNDER_WIRING, WIRING_CROP)
+    wirings = [artlib.settle(artlib.render_layers(SCENE, [name], WIRING_CROP), ground)
+               for name in WIRINGS]
+    artlib.save_gifs_keeping(wirings, [artlib.picture_path(PAGE, n + ".gif") for n in WIRINGS],
+                             WIRE_COLOURS)
+    print("  " + ", ".join(WIRINGS))
 
     save_plate(artlib.picture_path(PAGE, "Img_A.gif"), artlib.picture_path(PAGE, "Img_kr.gif"))
     print("  Img_kr")
 
     spring = artlib.render_file(os.path.join(HERE, "spring.svg"), 26, 172)
-    artlib.save_gif(hard_edges(spring), artlib.picture_path(PAGE, "Img_pruz.gif"),
-                    transparent=True)
+    # it hangs in the dynamometer's white slot: soft edges blend into it
+    artlib.save_gif(spring, artlib.picture_path(PAGE, "Img_pruz.gif"), transparent=True)
     print("  Img_pruz")
 
     coil = artlib.render_layers(SCENE, ["Image5"], COIL)

@@ -10,6 +10,10 @@ import sys
 
 from PIL import Image
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import kitcheck  # noqa: E402
+import meter as meter_geometry  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 FOLDER = os.path.join(os.path.dirname(os.path.dirname(HERE)), "pictures", "experiment2")
 
@@ -104,13 +108,18 @@ def check_meter(meter, plate):
 
     r, g, b, a = meter.getpixel((93, 60))
     assert a == 255 and b > 200 and b > r, "dial is not pale blue"
-    # Marks stand just outside the needle's reach, from -60 to +60 degrees;
-    # the needle's three positions (-30, 0, +30) cross nothing near the tip.
+    # Long marks from -60 to +60 degrees, reaching in to the needle's tip;
+    # inside the scale's arc the needle's three positions (-30, 0, +30) cross nothing.
     for degrees in (-60, -30, 0, 30, 60):
-        assert darkest(86, degrees) < 200, "no scale mark at %d degrees" % degrees
+        for radius in (74, 78, 84):
+            assert darkest(radius, degrees) < 200, "no scale mark at %d degrees, radius %d" % (degrees, radius)
     for degrees in (-30, 0, 30):
-        for radius in range(50, 79):
-            assert darkest(radius, degrees) > 450, "mark inside the needle's reach at %d" % degrees
+        for radius in range(50, 70):
+            assert darkest(radius, degrees) > 450, "mark inside the scale's arc at %d" % degrees
+    problems = meter_geometry.lettering_under_needle(meter, (376, 16))
+    assert not problems, "lettering under the needle: " + "; ".join(problems[:5])
+    problems = meter_geometry.tips_off_marks(meter, (376, 16), (-60, -30, 0, 30, 60))
+    assert not problems, "; ".join(problems)
     for degrees in (-64, -62.5, 62.5, 64):
         a = math.radians(degrees)
         x, y = PIVOT[0] - 84 * math.sin(a), PIVOT[1] - 84 * math.cos(a)
@@ -186,7 +195,49 @@ def check_wiring(ff1, ff2):
     for y in range(ff1.height):
         for x in range(ff1.width):
             if a[x, y] != b[x, y]:
-                assert x + 176 >= 850 and y + 38 >= 430, "wirings differ away from the source"
+                assert x + 176 >= 825 and y + 38 >= 425, "wirings differ away from the source"
+
+
+def check_kit_wiring(ff1, ff2):
+    """The rheostat wired through its slider; no wire over the supply's grille."""
+    for name, ff in (("Img_ff1", ff1), ("Img_ff2", ff2)):
+        reached = kitcheck.rheostat_terminals_wired(ff, (176, 38), (610, 142))
+        assert kitcheck.wired_as_a_rheostat(reached), "%s reaches %s" % (name, sorted(reached))
+        over = kitcheck.wires_over_grille(ff, (176, 38), (859, 464))
+        assert not over, "%s crosses the supply's grille at %s" % (name, over[:3])
+
+
+def check_one_kit(pictures):
+    """The rheostat, slider and supply are the experiment 1 page's own, and
+    the wires carry the same colours: one kit on both pages."""
+    other = os.path.join(os.path.dirname(os.path.abspath(FOLDER)), "experiment1")
+    mine = dict(pictures)
+    mine["Image12"] = contact_rgba()
+    pairs = (("Image13", "Image9.gif"), ("Image14", "Img_BP.gif"), ("Image12", "Img_polz.bmp"))
+    for name, theirs in pairs:
+        im = Image.open(os.path.join(other, theirs)).convert("RGBA")
+        if theirs.endswith(".bmp"):
+            im.putdata([(0, 0, 0, 0) if p[:3] == CONTACT_GROUND else p for p in im.getdata()])
+        assert im.size == mine[name].size, name + ": not the size of " + theirs
+        a, b = kitcheck.interior_colours(mine[name]), kitcheck.interior_colours(im)
+        assert a.keys() == b.keys(), name + ": not the outline of " + theirs
+        if theirs.endswith(".gif"):
+            assert set(a.values()) == set(b.values()), name + ": colours differ from " + theirs
+            assert a == b, name + ": drawn differently from " + theirs
+        else:  # the bitmaps' edges are blended differently, one or two steps off at most
+            for place, colour in a.items():
+                assert max(abs(u - v) for u, v in zip(colour, b[place])) <= 2, \
+                    "%s: %s at %s, %s in %s" % (name, colour, place, b[place], theirs)
+    wire = [pictures["Img_ff1"].getpixel((560 - 176, y - 38))[:3] for y in range(235, 240)]
+    fon = Image.open(os.path.join(other, "Img_f1.gif")).convert("RGB")
+    assert wire == [fon.getpixel((600 - 73, y - 153)) for y in range(598, 603)], \
+        "the orange wires are not the kit's wires of experiment 1"
+
+
+def contact_rgba():
+    im = Image.open(os.path.join(FOLDER, "Image12.bmp")).convert("RGBA")
+    im.putdata([(0, 0, 0, 0) if p[:3] == CONTACT_GROUND else p for p in im.getdata()])
+    return im
 
 
 def check_contact():
@@ -216,6 +267,8 @@ def main():
     check_magnets(pictures["Img_mag1"], pictures["Img_mag2"])
     check_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
     check_contact()
+    check_kit_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
+    check_one_kit(pictures)
     print("experiment2 pictures: all checks passed")
 
 

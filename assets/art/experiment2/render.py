@@ -89,23 +89,6 @@ def with_exact_stubs(rgba):
     return out
 
 
-def shared_palette(pictures):
-    """Reduces same-sized pictures to one set of at most 255 colours, so the
-    two wirings stay pixel for pixel the same wherever their wires agree."""
-    w, h = pictures[0].size
-    strip = Image.new("RGB", (w, h * len(pictures)), (255, 255, 255))
-    for i, im in enumerate(pictures):
-        strip.paste(artlib.flatten(im), (0, h * i))
-    strip = strip.quantize(colors=255, method=Image.Quantize.MEDIANCUT,
-                           dither=Image.Dither.NONE).convert("RGB")
-    out = []
-    for i, im in enumerate(pictures):
-        rgba = strip.crop((0, h * i, w, h * (i + 1))).convert("RGBA")
-        rgba.putalpha(im.getchannel("A"))
-        out.append(rgba)
-    return out
-
-
 def main():
     path = lambda name, ext: artlib.picture_path(PAGE, name + "." + ext)
 
@@ -115,8 +98,10 @@ def main():
 
     wirings = [settle(layer(name), GROUND_UNDER[name], PLACES[name])
                for name in ("Img_ff1", "Img_ff2")]
-    for name, rgba in zip(("Img_ff1", "Img_ff2"), shared_palette(wirings)):
-        artlib.save_gif(rgba, path(name, "gif"), transparent=True)
+    # one palette for both, so they agree pixel for pixel wherever their
+    # wires agree, with the kit's wire colours exact where they meet the switch
+    artlib.save_gifs_keeping(wirings, [path(n, "gif") for n in ("Img_ff1", "Img_ff2")],
+                             artlib.KIT_WIRE)
 
     artlib.save_gif(with_exact_stubs(layer("Img_r1")), path("Img_r1", "gif"),
                     transparent=True)
