@@ -188,12 +188,14 @@ void TmainForm::SetDisplayMode(quint16 width, quint16 height)
 
 void TmainForm::placeOnDesktop()
 {
-    // Centred on the area of all displays together, read from the display
-    // server so that the mode switched at start is already counted.
-    const QSize desktop = m_display->desktopSize();
+    // Centred on the primary display, read from the display server so that
+    // the mode switched at start is already counted. On a single display this
+    // is the centre of the desktop; with a projector beside the laptop the
+    // window stays whole on one screen.
+    const QRect area = m_display->primaryArea();
     const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
-    const int left = std::max(0, (desktop.width() - outer.width()) / 2);
-    const int top = std::max(0, (desktop.height() - outer.height()) / 2);
+    const int left = area.left() + std::max(0, (area.width() - outer.width()) / 2);
+    const int top = area.top() + std::max(0, (area.height() - outer.height()) / 2);
     move(left, top);
 }
 

@@ -1,25 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DisplayStart.h"
 #include "Unit1.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include "UnixSignals.h"
 #endif
+#ifdef LAB11_DISPLAY_GUARDIAN
+#include "DisplayGuardian.h"
+#endif
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    try {
-        TmainForm mainForm;
-#ifdef Q_OS_UNIX
-        closeOnTerminationSignals(&mainForm);
+#ifdef LAB11_DISPLAY_GUARDIAN
+    // Forked first, while the program has one thread.
+    DisplayGuardian guardian;
 #endif
-        mainForm.placeOnDesktop();
-        mainForm.show();
-        return application.exec();
+    useDevicePixels();
+    std::optional<NoDisplayIsOneLine> noDisplay(std::in_place);
+    QApplication application(argc, argv);
+    noDisplay.reset();
+
+#ifdef LAB11_DISPLAY_GUARDIAN
+    if (QGuiApplication::platformName() == QLatin1String("xcb")
+        && guardian.watchX11() == DisplayGuardian::Watch::OtherCopyRaised)
+        return 0;
+#endif
+#ifdef Q_OS_UNIX
+    catchTerminationSignals();
+#endif
+    try {
+        int status = 0;
+        {
+            TmainForm mainForm;
+#ifdef Q_OS_UNIX
+            closeOnTerminationSignals(&mainForm);
+#endif
+            mainForm.placeOnDesktop();
+            mainForm.show();
+#ifdef LAB11_DISPLAY_GUARDIAN
+            guardian.publishWindow(mainForm.winId());
+#endif
+            status = application.exec();
+        }
+#ifdef LAB11_DISPLAY_GUARDIAN
+        guardian.displayRestored();
+#endif
+        return status;
     } catch (const PictureLoadError &error) {
         std::fprintf(stderr, "lab11: %s\n", error.what());
         return 1;
