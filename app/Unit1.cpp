@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "Scenes.h"
+#include "WindowFit.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Page.h"
@@ -186,17 +187,19 @@ void TmainForm::SetDisplayMode(quint16 width, quint16 height)
     m_display->request(width, height);
 }
 
+// Centred on the primary display, read from the display server so that the
+// mode switched at start is already counted. On a single display this is the
+// centre of the desktop; with a projector beside the laptop the window stays
+// whole on one screen. A display too small for the window gets a scale.
+WindowFit TmainForm::fitOnPrimaryDisplay() const
+{
+    const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
+    return fitWindow(m_display->primaryArea(), outer);
+}
+
 void TmainForm::placeOnDesktop()
 {
-    // Centred on the primary display, read from the display server so that
-    // the mode switched at start is already counted. On a single display this
-    // is the centre of the desktop; with a projector beside the laptop the
-    // window stays whole on one screen.
-    const QRect area = m_display->primaryArea();
-    const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
-    const int left = area.left() + std::max(0, (area.width() - outer.width()) / 2);
-    const int top = area.top() + std::max(0, (area.height() - outer.height()) / 2);
-    move(left, top);
+    move(fitOnPrimaryDisplay().topLeft);
 }
 
 // The outer size includes the frame that the window manager adds; the client

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayStart.h"
+#include "ScaledWindow.h"
 #include "Unit1.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -40,10 +42,19 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_UNIX
             closeOnTerminationSignals(&mainForm);
 #endif
-            mainForm.placeOnDesktop();
-            mainForm.show();
+            // A screen too small for the window, even after the mode request,
+            // shows it whole, scaled down.
+            const WindowFit fit = mainForm.fitOnPrimaryDisplay();
+            std::unique_ptr<ScaledWindow> scaled;
+            QWidget *shown = &mainForm;
+            if (fit.scale < 1.0) {
+                scaled = std::make_unique<ScaledWindow>(&mainForm, fit.scale);
+                shown = scaled.get();
+            }
+            shown->move(fit.topLeft);
+            shown->show();
 #ifdef LAB11_DISPLAY_GUARDIAN
-            guardian.publishWindow(mainForm.winId());
+            guardian.publishWindow(shown->winId());
 #endif
             status = application.exec();
         }

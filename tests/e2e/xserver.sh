@@ -161,6 +161,27 @@ e2e_primary_mode() {
     xrandr --current 2>/dev/null | awk '/ connected primary / { split($4, g, "+"); print g[1]; exit }'
 }
 
+# The whole layout in one line: the screen's size, then each lit output as
+# NAME:MODE@RATE+X+Y, such as "3840x1080 DUMMY0:1920x1080@59.96+0+0
+# DUMMY1:1920x1080@59.96+1920+0"; "no RandR" where the server has none.
+e2e_layout() {
+    xrandr --current 2>/dev/null | awk '
+        /^Screen / { sub(",", "", $10); line = $8 "x" $10; next }
+        / connected / {
+            output = $1; geometry = ($3 == "primary") ? $4 : $3
+            n = split(geometry, g, "+"); place = (n == 3) ? "+" g[2] "+" g[3] : ""
+            next
+        }
+        / disconnected / { output = ""; next }
+        /^   / && output != "" {
+            for (i = 2; i <= NF; i++) if ($i ~ /\*/) {
+                rate = $i; gsub(/[*+]/, "", rate)
+                line = line " " output ":" $1 "@" rate place
+            }
+        }
+        END { print (line == "" ? "no RandR" : line) }'
+}
+
 # Both must agree: the screen and the primary output's mode.
 e2e_expect_display() {
     local want=$1 when=$2 screen mode
