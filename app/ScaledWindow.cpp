@@ -47,9 +47,8 @@ ScaledWindow::~ScaledWindow()
 // and this one follows.
 void ScaledWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_window->isVisible()) {
+    if (m_window->isVisible() && !m_window->close()) {
         event->ignore();
-        m_window->close();
         return;
     }
     QGraphicsView::closeEvent(event);
