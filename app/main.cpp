@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -19,7 +20,10 @@
 int main(int argc, char *argv[])
 {
 #ifdef LAB11_DISPLAY_GUARDIAN
-    // Forked first, while the program has one thread.
+    // Windows: this may be the program started again as its own guardian.
+    if (const auto status = runAsDisplayGuardian(argc, argv))
+        return *status;
+    // Unix: forked first, while the program has one thread.
     DisplayGuardian guardian;
 #endif
     useDevicePixels();
@@ -28,8 +32,13 @@ int main(int argc, char *argv[])
     noDisplay.reset();
 
 #ifdef LAB11_DISPLAY_GUARDIAN
-    if (QGuiApplication::platformName() == QLatin1String("xcb")
-        && guardian.watchX11() == DisplayGuardian::Watch::OtherCopyRaised)
+    // A second copy raises the first one's window and leaves the display alone.
+#ifdef Q_OS_WIN
+    const bool guarded = true;
+#else
+    const bool guarded = QGuiApplication::platformName() == QLatin1String("xcb");
+#endif
+    if (guarded && guardian.watch() == DisplayGuardian::Watch::OtherCopyRaised)
         return 0;
 #endif
 #ifdef Q_OS_UNIX
@@ -54,7 +63,7 @@ int main(int argc, char *argv[])
             shown->move(fit.topLeft);
             shown->show();
 #ifdef LAB11_DISPLAY_GUARDIAN
-            guardian.publishWindow(shown->winId());
+            guardian.publishWindow(std::uint64_t(shown->winId()));
 #endif
             status = application.exec();
         }

@@ -114,7 +114,7 @@ public:
                 answer(m_link, watchX11());
                 break;
             case WindowId: {
-                unsigned long id = 0;
+                std::uint64_t id = 0;
                 if (!readFully(m_link, &id, sizeof id))
                     putBack();
                 publish(::Window(id));
@@ -210,7 +210,8 @@ DisplayGuardian::DisplayGuardian()
     int link[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, link) != 0)
         return;
-    m_pid = ::fork();
+    const pid_t pid = ::fork();
+    m_pid = int(pid);
     if (m_pid == 0) {
         ::close(link[0]);
         becomeGuardian(link[1]);
@@ -227,7 +228,7 @@ DisplayGuardian::~DisplayGuardian()
     end();
 }
 
-DisplayGuardian::Watch DisplayGuardian::watchX11()
+DisplayGuardian::Watch DisplayGuardian::watch()
 {
     if (!send(&WatchX11, 1))
         return Watch::Unavailable;
@@ -245,7 +246,7 @@ DisplayGuardian::Watch DisplayGuardian::watchX11()
     }
 }
 
-void DisplayGuardian::publishWindow(unsigned long windowId)
+void DisplayGuardian::publishWindow(std::uint64_t windowId)
 {
     char message[1 + sizeof windowId];
     message[0] = WindowId;
@@ -259,7 +260,7 @@ void DisplayGuardian::displayRestored()
     end();
 }
 
-bool DisplayGuardian::send(const void *bytes, size_t count)
+bool DisplayGuardian::send(const void *bytes, std::size_t count)
 {
     return m_link >= 0 && ::send(m_link, bytes, count, MSG_NOSIGNAL) == ssize_t(count);
 }
@@ -274,5 +275,10 @@ void DisplayGuardian::end()
     ::close(m_link);
     m_link = -1;
     int status = 0;
-    while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) { }
+    while (::waitpid(pid_t(m_pid), &status, 0) < 0 && errno == EINTR) { }
+}
+
+std::optional<int> runAsDisplayGuardian(int, char **)
+{
+    return std::nullopt;
 }

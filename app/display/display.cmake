@@ -18,6 +18,17 @@ target_link_libraries(lab11_display PUBLIC Qt6::Gui)
 if(WIN32)
     target_sources(lab11_display PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DisplayModeWindows.cpp)
     target_link_libraries(lab11_display PRIVATE user32)
+
+    # The guardian that puts the display back after a crash, and keeps a
+    # second copy from starting: the program started again as its guardian.
+    add_library(lab11_display_guardian STATIC
+        ${CMAKE_CURRENT_LIST_DIR}/DisplayGuardian.h
+        ${CMAKE_CURRENT_LIST_DIR}/DisplayGuardianWindows.cpp
+    )
+    target_include_directories(lab11_display_guardian PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+    target_compile_features(lab11_display_guardian PUBLIC cxx_std_20)
+    target_compile_definitions(lab11_display_guardian INTERFACE LAB11_DISPLAY_GUARDIAN)
+    target_link_libraries(lab11_display_guardian PRIVATE user32)
 elseif(UNIX AND NOT APPLE)
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(LAB11_XRANDR REQUIRED IMPORTED_TARGET GLOBAL x11 xrandr)
