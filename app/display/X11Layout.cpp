@@ -56,8 +56,13 @@ private:
 
 int randrMinor(Display *display)
 {
+    // Asked of the server plainly first: libXrandr keeps (and never frees) a
+    // record for a display on which the extension is missing.
+    int opcode = 0;
     int eventBase = 0;
     int errorBase = 0;
+    if (!XQueryExtension(display, "RANDR", &opcode, &eventBase, &errorBase))
+        return -1;
     int major = 0;
     int minor = 0;
     if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor))
