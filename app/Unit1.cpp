@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "Scenes.h"
+#include "WindowFit.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Page.h"
@@ -187,15 +188,19 @@ void TmainForm::SetDisplayMode(quint16 width, quint16 height)
     m_display->request(width, height);
 }
 
+// Centred on the primary display, read from the display server so that the
+// mode switched at start is already counted. On a single display this is the
+// centre of the desktop; with a projector beside the laptop the window stays
+// whole on one screen. A display too small for the window gets a scale.
+WindowFit TmainForm::fitOnPrimaryDisplay() const
+{
+    const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
+    return fitWindow(m_display->primaryArea(), outer);
+}
+
 void TmainForm::placeOnDesktop()
 {
-    // Centred on the area of all displays together, read from the display
-    // server so that the mode switched at start is already counted.
-    const QSize desktop = m_display->desktopSize();
-    const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
-    const int left = std::max(0, (desktop.width() - outer.width()) / 2);
-    const int top = std::max(0, (desktop.height() - outer.height()) / 2);
-    move(left, top);
+    move(fitOnPrimaryDisplay().topLeft);
 }
 
 // The outer size includes the frame that the window manager adds; the client

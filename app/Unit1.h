@@ -3,6 +3,7 @@
 
 #include "ElementTable.h"
 #include "ModuleState.h"
+#include "WindowFit.h"
 #include "display/DisplayMode.h"
 #include "toolkit/PictureLibrary.h"
 
@@ -33,7 +34,11 @@ public:
 
     const ModuleState &moduleState() const { return *this; }
 
-    // Places the window centred on the desktop, as it is first shown.
+    // Where the window goes on the primary display as it is first shown, and
+    // the scale it needs there (below 1 only where it does not fit).
+    WindowFit fitOnPrimaryDisplay() const;
+
+    // Places the window unscaled where fitOnPrimaryDisplay() puts it.
     void placeOnDesktop();
 
     // --- the shell

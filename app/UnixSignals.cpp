@@ -21,18 +21,11 @@ extern "C" void onTerminationSignal(int)
 
 } // namespace
 
-void closeOnTerminationSignals(QWidget *window)
+void catchTerminationSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
-        char drained[16];
-        [[maybe_unused]] const ssize_t count = ::read(signalPipe[0], drained, sizeof drained);
-        window->close();
-    });
 
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
@@ -40,4 +33,16 @@ void closeOnTerminationSignals(QWidget *window)
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+}
+
+void closeOnTerminationSignals(QWidget *window)
+{
+    if (signalPipe[0] < 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char drained[16];
+        [[maybe_unused]] const ssize_t count = ::read(signalPipe[0], drained, sizeof drained);
+        window->close();
+    });
 }

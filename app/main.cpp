@@ -1,30 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DisplayStart.h"
+#include "ScaledWindow.h"
 #include "Unit1.h"
 #include "toolkit/DecodePool.h"
 #include "toolkit/Fonts.h"
 
 #include <QApplication>
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include "UnixSignals.h"
 #endif
+#ifdef LAB11_DISPLAY_GUARDIAN
+#include "DisplayGuardian.h"
+#endif
 
 int main(int argc, char *argv[])
 {
+#ifdef LAB11_DISPLAY_GUARDIAN
+    // Windows: this may be the program started again as its own guardian.
+    if (const auto status = runAsDisplayGuardian(argc, argv))
+        return *status;
+    // Unix: forked first, while the program has one thread.
+    DisplayGuardian guardian;
+#endif
     // The pictures are decoded while the application connects to the display.
     DecodePool pictures;
     Fonts::useEmbeddedOnly();
+    useDevicePixels();
+    std::optional<NoDisplayIsOneLine> noDisplay(std::in_place);
     QApplication application(argc, argv);
-    try {
-        TmainForm mainForm;
-#ifdef Q_OS_UNIX
-        closeOnTerminationSignals(&mainForm);
+    noDisplay.reset();
+
+#ifdef LAB11_DISPLAY_GUARDIAN
+    // A second copy raises the first one's window and leaves the display alone.
+#ifdef Q_OS_WIN
+    const bool guarded = true;
+#else
+    const bool guarded = QGuiApplication::platformName() == QLatin1String("xcb");
 #endif
-        mainForm.placeOnDesktop();
-        mainForm.show();
-        return application.exec();
+    if (guarded && guardian.watch() == DisplayGuardian::Watch::OtherCopyRaised)
+        return 0;
+#endif
+#ifdef Q_OS_UNIX
+    catchTerminationSignals();
+#endif
+    try {
+        int status = 0;
+        {
+            TmainForm mainForm;
+#ifdef Q_OS_UNIX
+            closeOnTerminationSignals(&mainForm);
+#endif
+            // A screen too small for the window, even after the mode request,
+            // shows it whole, scaled down.
+            const WindowFit fit = mainForm.fitOnPrimaryDisplay();
+            std::unique_ptr<ScaledWindow> scaled;
+            QWidget *shown = &mainForm;
+            if (fit.scale < 1.0) {
+                scaled = std::make_unique<ScaledWindow>(&mainForm, fit.scale);
+                shown = scaled.get();
+            }
+            shown->move(fit.topLeft);
+            shown->show();
+#ifdef LAB11_DISPLAY_GUARDIAN
+            guardian.publishWindow(std::uint64_t(shown->winId()));
+#endif
+            status = application.exec();
+        }
+#ifdef LAB11_DISPLAY_GUARDIAN
+        guardian.displayRestored();
+#endif
+        return status;
     } catch (const PictureLoadError &error) {
         std::fprintf(stderr, "lab11: %s\n", error.what());
         return 1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
@@ -19,6 +20,10 @@ public:
     // The area of all displays together, read from the display server itself
     // (not from a cached copy that may lag behind a mode change).
     virtual QSize desktopSize() const = 0;
+
+    // Where the primary display lies on the desktop, as it is now. Windows
+    // keeps the primary display's top-left corner at the desktop's origin.
+    virtual QRect primaryArea() const { return QRect(QPoint(0, 0), primarySize()); }
 
     virtual void request(quint16 width, quint16 height) = 0;
 };

@@ -23,6 +23,12 @@ public:
         return screen ? screen->virtualSize() : QSize(0, 0);
     }
 
+    QRect primaryArea() const override
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry() : QRect();
+    }
+
     void request(quint16, quint16) override { }
 };
 

@@ -24,9 +24,19 @@ static_assert(DM_PELSWIDTH == devmode::kPelsWidthBit && DM_PELSHEIGHT == devmode
 
 namespace {
 
+// The settings found when the backend is made are remembered whole: a request
+// for the size found then puts them back, refresh rate and position included.
 class DisplayModeWindows final : public DisplayMode
 {
 public:
+    DisplayModeWindows()
+    {
+        m_found.dmSize = sizeof m_found;
+        m_foundKnown = EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &m_found) != 0;
+        // The primary display's place is always the desktop's origin.
+        m_found.dmFields &= DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL | DM_DISPLAYFREQUENCY;
+    }
+
     QSize primarySize() const override { return QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)); }
 
     QSize desktopSize() const override
@@ -35,14 +45,25 @@ public:
     }
 
     // A dynamic change (flags 0): not stored in the user's display settings.
-    // The answer is not looked at.
+    // The answer is looked at only to fall back from the settings found to
+    // the plain request.
     void request(quint16 width, quint16 height) override
     {
+        // The settings found, whole; the plain request below where they are refused.
+        if (m_foundKnown && width == m_found.dmPelsWidth && height == m_found.dmPelsHeight) {
+            DEVMODEA found = m_found;
+            if (ChangeDisplaySettingsA(&found, 0) == DISP_CHANGE_SUCCESSFUL)
+                return;
+        }
         const devmode::Record record = devmode::displayModeRecord(width, height);
         DEVMODEA mode;
         std::memcpy(&mode, record.data(), sizeof mode);
         ChangeDisplaySettingsA(&mode, 0);
     }
+
+private:
+    DEVMODEA m_found = {};
+    bool m_foundKnown = false;
 };
 
 } // namespace

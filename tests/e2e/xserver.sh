@@ -161,6 +161,50 @@ e2e_primary_mode() {
     xrandr --current 2>/dev/null | awk '/ connected primary / { split($4, g, "+"); print g[1]; exit }'
 }
 
+# The whole layout in one line: the screen's size, then each lit output as
+# NAME:MODE@RATE+X+Y, such as "3840x1080 DUMMY0:1920x1080@59.96+0+0
+# DUMMY1:1920x1080@59.96+1920+0"; empty where the server has no RandR.
+e2e_layout() {
+    xrandr --current 2>/dev/null | awk '
+        /^Screen / { sub(",", "", $10); line = $8 "x" $10; next }
+        / connected / {
+            output = $1; geometry = ($3 == "primary") ? $4 : $3
+            n = split(geometry, g, "+"); place = (n == 3) ? "+" g[2] "+" g[3] : ""
+            next
+        }
+        / disconnected / { output = ""; next }
+        /^   / && output != "" {
+            for (i = 2; i <= NF; i++) if ($i ~ /\*/) {
+                rate = $i; gsub(/[*+]/, "", rate)
+                line = line " " output ":" $1 "@" rate place
+            }
+        }
+        END { print line }'
+}
+
+# The layout, or the screen's size where the server has no RandR.
+e2e_display_state() {
+    local layout
+    layout=$(e2e_layout)
+    if [ -n "$layout" ]; then
+        echo "$layout"
+    else
+        echo "$(e2e_screen_size) (no RandR)"
+    fi
+}
+
+# Clicks a point given in the window's own pixels, on a window that may be
+# shown scaled down: the point is scaled with the window's shown width.
+e2e_click_scaled() {
+    e2e_read_geometry
+    xdotool mousemove $((E2E_X + $1 * E2E_WIDTH / 1600)) $((E2E_Y + $2 * E2E_WIDTH / 1600)) click 1
+}
+
+# A checksum of what the program's window shows now.
+e2e_window_picture() {
+    import -silent -window "$E2E_WINDOW" rgb:- 2>/dev/null | md5sum
+}
+
 # Both must agree: the screen and the primary output's mode.
 e2e_expect_display() {
     local want=$1 when=$2 screen mode

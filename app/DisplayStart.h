@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// What the program settles before the application object meets the display.
+
+// The window's pixels are the screen's pixels, whatever scale the desktop
+// asks of Qt (Xft.dpi, QT_SCALE_FACTOR, Windows' display scaling): every
+// size and place in the program is a device pixel at 96 per inch.
+void useDevicePixels();
+
+// While it lives, Qt's fatal "no platform plugin could be initialised" (no
+// DISPLAY, a server that is gone) becomes one line that says what is wrong,
+// and exit status 1 instead of an abort. Qt's other messages of that moment
+// are held back and printed when it ends.
+class NoDisplayIsOneLine
+{
+public:
+    NoDisplayIsOneLine();
+    ~NoDisplayIsOneLine();
+    NoDisplayIsOneLine(const NoDisplayIsOneLine &) = delete;
+    NoDisplayIsOneLine &operator=(const NoDisplayIsOneLine &) = delete;
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};

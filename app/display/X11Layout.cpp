@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "X11Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace x11layout {
+namespace {
+
+struct FreeResources
+{
+    void operator()(XRRScreenResources *p) const { XRRFreeScreenResources(p); }
+};
+struct FreeOutput
+{
+    void operator()(XRROutputInfo *p) const { XRRFreeOutputInfo(p); }
+};
+struct FreeCrtc
+{
+    void operator()(XRRCrtcInfo *p) const { XRRFreeCrtcInfo(p); }
+};
+using Resources = std::unique_ptr<XRRScreenResources, FreeResources>;
+using OutputInfo = std::unique_ptr<XRROutputInfo, FreeOutput>;
+using CrtcInfo = std::unique_ptr<XRRCrtcInfo, FreeCrtc>;
+
+// Xlib's default error handler ends the process. While the layout is being
+// changed, a refusal of the server (a mode it will not take, a size out of
+// range) is dropped instead: the outcome of a request is not looked at.
+int dropXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+class XErrorsDropped
+{
+public:
+    explicit XErrorsDropped(Display *display)
+        : m_display(display)
+    {
+        XSync(m_display, False);
+        m_previous = XSetErrorHandler(dropXError);
+    }
+    ~XErrorsDropped()
+    {
+        XSync(m_display, False);
+        XSetErrorHandler(m_previous);
+    }
+    XErrorsDropped(const XErrorsDropped &) = delete;
+    XErrorsDropped &operator=(const XErrorsDropped &) = delete;
+
+private:
+    Display *m_display;
+    int (*m_previous)(Display *, XErrorEvent *) = nullptr;
+};
+
+int randrMinor(Display *display)
+{
+    // Asked of the server plainly first: libXrandr keeps (and never frees) a
+    // record for a display on which the extension is missing.
+    int opcode = 0;
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XQueryExtension(display, "RANDR", &opcode, &eventBase, &errorBase))
+        return -1;
+    int major = 0;
+    int minor = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor))
+        return -1;
+    return major == 1 ? minor : -1;
+}
+
+bool turnedSideways(Rotation rotation)
+{
+    return (rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
+}
+
+const XRRModeInfo *findMode(const XRRScreenResources &resources, RRMode id)
+{
+    for (int i = 0; i < resources.nmode; ++i) {
+        if (resources.modes[i].id == id)
+            return &resources.modes[i];
+    }
+    return nullptr;
+}
+
+double refreshRate(const XRRModeInfo &mode)
+{
+    const double dots = double(mode.hTotal) * double(mode.vTotal);
+    return dots > 0 ? double(mode.dotClock) / dots : 0.0;
+}
+
+// Of the output's modes that cover exactly the wanted size: progressive
+// before interlaced, then the refresh rate nearest to the one running now,
+// then the output's preferred modes.
+RRMode bestMode(
+    const XRRScreenResources &resources, const XRROutputInfo &output, const Crtc &crtc, unsigned width, unsigned height)
+{
+    const XRRModeInfo *running = findMode(resources, crtc.mode);
+    const double runningRate = running ? refreshRate(*running) : 60.0;
+    struct Rank
+    {
+        bool progressive;
+        double distance;
+        bool preferred;
+    };
+    const auto outranks = [](const Rank &a, const Rank &b) {
+        if (a.progressive != b.progressive)
+            return a.progressive;
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.preferred && !b.preferred;
+    };
+    const bool sideways = turnedSideways(crtc.rotation);
+    RRMode best = 0;
+    Rank bestRank {};
+    for (int i = 0; i < output.nmode; ++i) {
+        const XRRModeInfo *mode = findMode(resources, output.modes[i]);
+        if (!mode)
+            continue;
+        const unsigned seenWidth = sideways ? mode->height : mode->width;
+        const unsigned seenHeight = sideways ? mode->width : mode->height;
+        if (seenWidth != width || seenHeight != height)
+            continue;
+        const Rank rank {(mode->modeFlags & (RR_Interlace | RR_DoubleScan)) == 0,
+            std::abs(refreshRate(*mode) - runningRate), i < output.npreferred};
+        if (best == 0 || outranks(rank, bestRank)) {
+            best = mode->id;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+void rootSize(Display *display, int &width, int &height)
+{
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned w = 0;
+    unsigned h = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &w, &h, &border, &depth);
+    width = int(w);
+    height = int(h);
+}
+
+// The physical size keeps 96 pixels per inch.
+void setScreenSize(Display *display, int width, int height)
+{
+    const auto millimetres = [](int pixels) { return int(std::lround(pixels * 25.4 / 96.0)); };
+    XRRSetScreenSize(display, DefaultRootWindow(display), width, height, millimetres(width), millimetres(height));
+}
+
+} // namespace
+
+const Crtc *Layout::crtc(RRCrtc id) const
+{
+    const auto found = std::find_if(crtcs.begin(), crtcs.end(), [id](const Crtc &c) { return c.id == id; });
+    return found == crtcs.end() ? nullptr : &*found;
+}
+
+bool available(Display *display)
+{
+    return randrMinor(display) >= 2;
+}
+
+std::optional<Layout> read(Display *display)
+{
+    const int minor = randrMinor(display);
+    if (minor < 2)
+        return std::nullopt;
+    const Window root = DefaultRootWindow(display);
+    const Resources resources(
+        minor >= 3 ? XRRGetScreenResourcesCurrent(display, root) : XRRGetScreenResources(display, root));
+    if (!resources)
+        return std::nullopt;
+    Layout layout;
+    rootSize(display, layout.screenWidth, layout.screenHeight);
+    for (int i = 0; i < resources->ncrtc; ++i) {
+        const CrtcInfo info(XRRGetCrtcInfo(display, resources.get(), resources->crtcs[i]));
+        if (!info || info->mode == 0 || info->noutput == 0)
+            continue;
+        layout.crtcs.push_back(Crtc {resources->crtcs[i], info->x, info->y, info->width, info->height, info->mode,
+            info->rotation, std::vector<RROutput>(info->outputs, info->outputs + info->noutput)});
+    }
+    if (layout.crtcs.empty())
+        return std::nullopt;
+    layout.primary = minor >= 3 ? XRRGetOutputPrimary(display, root) : 0;
+    if (layout.primary != 0) {
+        const OutputInfo output(XRRGetOutputInfo(display, resources.get(), layout.primary));
+        if (output && output->connection == RR_Connected && layout.crtc(output->crtc))
+            layout.primaryCrtc = output->crtc;
+    }
+    if (layout.primaryCrtc == 0)
+        layout.primaryCrtc = layout.crtcs.front().id;
+    return layout;
+}
+
+std::optional<Layout> withPrimaryMode(Display *display, const Layout &now, unsigned width, unsigned height)
+{
+    const Crtc *primary = now.crtc(now.primaryCrtc);
+    if (!primary)
+        return std::nullopt;
+    // The full query lets the server look at its outputs again, so the mode
+    // list is fresh.
+    const Resources resources(XRRGetScreenResources(display, DefaultRootWindow(display)));
+    if (!resources)
+        return std::nullopt;
+    const OutputInfo output(XRRGetOutputInfo(display, resources.get(), primary->outputs.front()));
+    if (!output)
+        return std::nullopt;
+    const RRMode mode = bestMode(*resources, *output, *primary, width, height);
+    if (mode == 0)
+        return std::nullopt;
+
+    Layout wanted = now;
+    const int right = primary->x + int(primary->width);
+    const int bottom = primary->y + int(primary->height);
+    const int grownX = int(width) - int(primary->width);
+    const int grownY = int(height) - int(primary->height);
+    for (Crtc &crtc : wanted.crtcs) {
+        if (crtc.id == primary->id) {
+            crtc.mode = mode;
+            crtc.width = width;
+            crtc.height = height;
+            continue;
+        }
+        if (crtc.x >= right)
+            crtc.x += grownX;
+        if (crtc.y >= bottom)
+            crtc.y += grownY;
+    }
+    wanted.screenWidth = 0;
+    wanted.screenHeight = 0;
+    for (const Crtc &crtc : wanted.crtcs) {
+        wanted.screenWidth = std::max(wanted.screenWidth, crtc.x + int(crtc.width));
+        wanted.screenHeight = std::max(wanted.screenHeight, crtc.y + int(crtc.height));
+    }
+    return wanted;
+}
+
+void apply(Display *display, const Layout &layout)
+{
+    const Window root = DefaultRootWindow(display);
+    const XErrorsDropped dropped(display);
+    const Resources resources(XRRGetScreenResources(display, root));
+    if (!resources)
+        return;
+
+    // The screen must hold every lit CRTC: those of the layout and any other
+    // lit now. A CRTC may not reach beyond the screen, so the screen grows
+    // before the CRTCs are set and shrinks only after.
+    int minWidth = 0;
+    int minHeight = 0;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    if (!XRRGetScreenSizeRange(display, root, &minWidth, &minHeight, &maxWidth, &maxHeight))
+        return;
+    int neededWidth = std::max(layout.screenWidth, minWidth);
+    int neededHeight = std::max(layout.screenHeight, minHeight);
+    for (int i = 0; i < resources->ncrtc; ++i) {
+        if (layout.crtc(resources->crtcs[i]))
+            continue;
+        const CrtcInfo other(XRRGetCrtcInfo(display, resources.get(), resources->crtcs[i]));
+        if (other && other->mode != 0) {
+            neededWidth = std::max(neededWidth, other->x + int(other->width));
+            neededHeight = std::max(neededHeight, other->y + int(other->height));
+        }
+    }
+    if (neededWidth > maxWidth || neededHeight > maxHeight)
+        return;
+
+    int width = 0;
+    int height = 0;
+    rootSize(display, width, height);
+    const int grownWidth = std::max(width, neededWidth);
+    const int grownHeight = std::max(height, neededHeight);
+    if (grownWidth != width || grownHeight != height)
+        setScreenSize(display, grownWidth, grownHeight);
+    for (const Crtc &crtc : layout.crtcs) {
+        const CrtcInfo current(XRRGetCrtcInfo(display, resources.get(), crtc.id));
+        if (current && current->x == crtc.x && current->y == crtc.y && current->mode == crtc.mode
+            && current->rotation == crtc.rotation)
+            continue;
+        std::vector<RROutput> outputs = crtc.outputs;
+        XRRSetCrtcConfig(display, resources.get(), crtc.id, CurrentTime, crtc.x, crtc.y, crtc.mode, crtc.rotation,
+            outputs.data(), int(outputs.size()));
+    }
+    if (neededWidth != grownWidth || neededHeight != grownHeight)
+        setScreenSize(display, neededWidth, neededHeight);
+    if (layout.primary != 0 && randrMinor(display) >= 3 && layout.primary != XRRGetOutputPrimary(display, root))
+        XRRSetOutputPrimary(display, root, layout.primary);
+    XSync(display, False);
+}
+
+} // namespace x11layout
