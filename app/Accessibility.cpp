@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Gives every page's elements what a screen reader says about them, from the
 // page's table of accessible rows, and keeps the spoken readings current.
-#include "AccessibleTable.h"
-#include "Scenes.h"
-#include "Unit1.h"
+#include "app/AccessibleTable.h"
+#include "app/Scenes.h"
+#include "app/Unit1.h"
 
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"

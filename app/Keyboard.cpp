@@ -3,10 +3,10 @@
 // experiment 1 the keys move the rheostat slider, on experiment 2 the magnet,
 // and letters work the switch and the buttons. Every key goes through the
 // same handlers as the mouse, so each number is the one a drag gives.
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "experiment1/Rules.h"
-#include "experiment2/Rules.h"
+#include "experiment1/rules/Rules.h"
+#include "experiment2/rules/Rules.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a page's table of element rows into the page's elements.
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/Shape.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextLabel.h"
+#include "toolkit/rules/Colours.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "Scenes.h"
-#include "WindowFit.h"
-#include "toolkit/Colours.h"
+#include "app/Scenes.h"
+#include "app/WindowFit.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
+#include "toolkit/rules/Colours.h"
 
 #include <QApplication>
 #include <QKeyEvent>

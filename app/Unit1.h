@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ElementTable.h"
-#include "ModuleState.h"
-#include "WindowFit.h"
-#include "display/DisplayMode.h"
+#include "app/ElementTable.h"
+#include "app/ModuleState.h"
+#include "app/WindowFit.h"
+#include "app/display/DisplayMode.h"
 #include "toolkit/PictureLibrary.h"
 
 #include <QHash>

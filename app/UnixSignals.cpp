@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "UnixSignals.h"
+#include "app/UnixSignals.h"
 
 #include <QSocketNotifier>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DisplayStart.h"
-#include "ScaledWindow.h"
-#include "Unit1.h"
+#include "app/DisplayStart.h"
+#include "app/ScaledWindow.h"
+#include "app/Unit1.h"
 #include "toolkit/DecodePool.h"
 #include "toolkit/Fonts.h"
 
@@ -13,10 +13,10 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
-#include "UnixSignals.h"
+#include "app/UnixSignals.h"
 #endif
 #ifdef LAB11_DISPLAY_GUARDIAN
-#include "DisplayGuardian.h"
+#include "app/display/DisplayGuardian.h"
 #endif
 
 int main(int argc, char *argv[])

@@ -4,7 +4,7 @@
 // handler, and the repaint of what it changed until the backing store holds
 // the new frame. Beside it, one repaint of the whole page, and the start-up
 // work that a form does before it is shown: decoding and building.
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureDecoder.h"
 #include "toolkit/PictureElement.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two overlay drawings on a bare canvas: one call each, as a drag makes
 // it on every mouse move.
-#include "overlays/Leads.h"
-#include "overlays/Needle.h"
+#include "overlays/rules/Leads.h"
+#include "overlays/rules/Needle.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 //     bench_capture DIR --compare  compares every state with DIR/NAME.png
 //
 // Exit status 0 when every state was written or matched, 1 otherwise.
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"

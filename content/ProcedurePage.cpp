@@ -2,7 +2,7 @@
 // The procedure page GB1: aim, equipment and steps in grey frames on the left,
 // the two set-ups as line drawings on the right.
 #include "app/Scenes.h"
-#include "toolkit/Colours.h"
+#include "toolkit/rules/Colours.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The questions page GB4: three control questions, each in its grey-outlined box.
 #include "app/Scenes.h"
-#include "toolkit/Colours.h"
+#include "toolkit/rules/Colours.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title page GB0: a framed illustration, the title lettering and the credit.
 #include "app/Scenes.h"
-#include "toolkit/Colours.h"
+#include "toolkit/rules/Colours.h"
 
 namespace {
 

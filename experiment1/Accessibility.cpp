@@ -4,8 +4,8 @@
 // the task, then the rheostat, the switch and the supply.
 #include "app/AccessibleTable.h"
 #include "app/Unit1.h"
-#include "experiment1/Readings.h"
-#include "experiment1/Rules.h"
+#include "experiment1/rules/Readings.h"
+#include "experiment1/rules/Rules.h"
 #include "toolkit/PictureElement.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Experiment 1 at work: the switch, the rheostat slider and the reverse button.
 #include "app/Unit1.h"
-#include "experiment1/Rules.h"
+#include "experiment1/rules/Rules.h"
 #include "toolkit/PictureElement.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // above a coil, wired through an ammeter, a rheostat, a switch and a supply.
 #include "app/Scenes.h"
 #include "app/Unit1.h"
-#include "toolkit/Colours.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/rules/Colours.h"
 
 namespace {
 

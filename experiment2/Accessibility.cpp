@@ -4,8 +4,8 @@
 // and the task, then the rheostat, the switch and the source.
 #include "app/AccessibleTable.h"
 #include "app/Unit1.h"
-#include "experiment2/Readings.h"
-#include "experiment2/Rules.h"
+#include "experiment2/rules/Readings.h"
+#include "experiment2/rules/Rules.h"
 #include "toolkit/PictureElement.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Experiment 2 at work: entering the page, the switch, the two buttons and
 // the magnet drag that swings the ring on its leads.
 #include "app/Unit1.h"
-#include "experiment2/Rules.h"
+#include "experiment2/rules/Rules.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 

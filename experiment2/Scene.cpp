@@ -4,10 +4,10 @@
 // of a centre-zero milliammeter, a rheostat, a source and a switch.
 #include "app/Scenes.h"
 #include "app/Unit1.h"
-#include "toolkit/Colours.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/rules/Colours.h"
 
 namespace {
 

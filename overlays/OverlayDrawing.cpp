@@ -2,8 +2,8 @@
 // The two drawings that handlers repeat: a meter needle and the ring's leads.
 #include "app/AccessibleTable.h"
 #include "app/Unit1.h"
-#include "overlays/Leads.h"
-#include "overlays/Needle.h"
+#include "overlays/rules/Leads.h"
+#include "overlays/rules/Needle.h"
 #include "toolkit/PictureElement.h"
 
 void TmainForm::DrawNeedle(PictureElement *overlay, int degrees)

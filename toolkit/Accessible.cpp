@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Accessible.h"
+#include "toolkit/Accessible.h"
 
-#include "Page.h"
-#include "PictureElement.h"
-#include "SpeedButton.h"
-#include "TextLabel.h"
+#include "toolkit/Page.h"
+#include "toolkit/PictureElement.h"
+#include "toolkit/SpeedButton.h"
+#include "toolkit/TextLabel.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DecodePool.h"
+#include "toolkit/DecodePool.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureDecoder.h"
+#include "toolkit/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureElement.h"
+#include "toolkit/PictureElement.h"
 
 #include <QMouseEvent>
 #include <QPainter>

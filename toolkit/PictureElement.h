@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Canvas.h"
-#include "Picture.h"
+#include "toolkit/Picture.h"
+#include "toolkit/rules/Canvas.h"
 
 #include <QImage>
 #include <QWidget>

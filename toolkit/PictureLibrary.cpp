@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureLibrary.h"
+#include "toolkit/PictureLibrary.h"
 
-#include "DecodePool.h"
-#include "PictureDecoder.h"
+#include "toolkit/DecodePool.h"
+#include "toolkit/PictureDecoder.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Picture.h"
+#include "toolkit/Picture.h"
 
 #include <QHash>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Shape.h"
+#include "toolkit/Shape.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextLabel.h"
+#include "toolkit/TextLabel.h"
 
-#include "Fonts.h"
-#include "TextWrap.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/TextWrap.h"
 
 #include <QPainter>
 

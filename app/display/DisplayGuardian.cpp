@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DisplayGuardian.h"
+#include "app/display/DisplayGuardian.h"
 
-#include "X11Layout.h"
+#include "app/display/X11Layout.h"
 
 #include <X11/Xatom.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DisplayGuardian.h"
+#include "app/display/DisplayGuardian.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DisplayMode.h"
+#include "app/display/DisplayMode.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DisplayModeBackends.h"
+#include "app/display/DisplayModeBackends.h"
 
 #include <QGuiApplication>
 #include <QScreen>

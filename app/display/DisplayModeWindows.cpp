@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DevModeRecord.h"
-#include "DisplayModeBackends.h"
+#include "app/display/DevModeRecord.h"
+#include "app/display/DisplayModeBackends.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DisplayModeBackends.h"
+#include "app/display/DisplayModeBackends.h"
 
 // Xlib defines macros such as None, Bool and Status: it comes after Qt.
-#include "X11Layout.h"
+#include "app/display/X11Layout.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "X11Layout.h"
+#include "app/display/X11Layout.h"
 
 #include <algorithm>
 #include <cmath>

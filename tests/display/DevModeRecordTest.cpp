@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display/DevModeRecord.h"
+#include "app/display/DevModeRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowFit.h"
+#include "app/WindowFit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Drives the platform's display-mode backend by hand: prints the primary and
 // the desktop size, then for each width and height given asks for that mode
 // and prints both sizes again, one line each ("1600x900 1600x900").
-#include "DisplayMode.h"
+#include "app/display/DisplayMode.h"
 
 #include <QGuiApplication>
 

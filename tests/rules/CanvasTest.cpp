@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Canvas.h"
+#include "toolkit/rules/Canvas.h"
 
 #include <gtest/gtest.h>
 

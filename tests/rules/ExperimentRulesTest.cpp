@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "experiment1/Rules.h"
-#include "experiment2/Rules.h"
-#include "toolkit/Rounding.h"
+#include "experiment1/rules/Rules.h"
+#include "experiment2/rules/Rules.h"
+#include "toolkit/rules/Rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "overlays/Leads.h"
+#include "overlays/rules/Leads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "overlays/Needle.h"
+#include "overlays/rules/Needle.h"
 
 #include <gtest/gtest.h>
 

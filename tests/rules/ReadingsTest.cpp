@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The readings as a screen reader speaks them: Russian decimals and units,
 // the side of a centre-zero meter, and the plural of a count of pixels.
-#include "experiment1/Readings.h"
-#include "experiment2/Readings.h"
+#include "experiment1/rules/Readings.h"
+#include "experiment2/rules/Readings.h"
 
 #include <gtest/gtest.h>
 

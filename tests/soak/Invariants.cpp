@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Invariants.h"
+#include "tests/soak/Invariants.h"
 
-#include "MagnetWatch.h"
-#include "Unit1.h"
-#include "overlays/Leads.h"
-#include "overlays/Needle.h"
-#include "toolkit/Colours.h"
+#include "app/Unit1.h"
+#include "overlays/rules/Leads.h"
+#include "overlays/rules/Needle.h"
+#include "tests/soak/MagnetWatch.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
+#include "toolkit/rules/Colours.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MagnetWatch.h"
+#include "tests/soak/MagnetWatch.h"
 
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
 

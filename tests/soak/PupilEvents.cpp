@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PupilEvents.h"
+#include "tests/soak/PupilEvents.h"
 
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"

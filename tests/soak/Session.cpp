@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Session.h"
+#include "tests/soak/Session.h"
 
-#include "PupilEvents.h"
+#include "tests/soak/PupilEvents.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "../window/RecordingDisplay.h"
-#include "Invariants.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "tests/soak/Invariants.h"
+#include "tests/window/RecordingDisplay.h"
 
 #include <memory>
 

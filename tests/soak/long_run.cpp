@@ -8,7 +8,7 @@
 // what it only keeps in store, so that the reading is what is held.
 //
 //   lab11_long_run [PAGE_SWITCHES]
-#include "Session.h"
+#include "tests/soak/Session.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"

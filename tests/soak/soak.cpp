@@ -8,9 +8,9 @@
 //
 // A failure prints the seed, the event after which a rule broke, and the
 // list reduced to the fewest events that still break the same rule.
-#include "PupilEvents.h"
-#include "Session.h"
-#include "Shrink.h"
+#include "tests/soak/PupilEvents.h"
+#include "tests/soak/Session.h"
+#include "tests/soak/Shrink.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 

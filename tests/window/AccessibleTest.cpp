@@ -3,7 +3,7 @@
 // of the real window on the offscreen platform: the texts are the words that
 // are painted, the meters read what their pictures show, and the switch and
 // the slider work through their interfaces as a click and a drag do.
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
 #include "toolkit/TextLabel.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading pages and the experiments' task texts: every wrapped text takes
 // the original number of lines and stays clear of its frame.
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
 #include <ostream>
 

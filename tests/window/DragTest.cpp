@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both drags end on the release of whichever button started them, wherever
 // the pointer is then: afterwards the bare pointer moves nothing.
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // down here once: name, kind, place, size, picture size, settings, cursor,
 // caption, font and colour, in painting order (each lies over the ones listed
 // before it). Compared with the real widgets of the window just after start.
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
 #include "toolkit/Shape.h"
 #include "toolkit/TextLabel.h"

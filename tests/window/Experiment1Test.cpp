@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Experiment 1 driven with real clicks and drags on the offscreen window.
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
 #include <ostream>
 
-#include "overlays/Needle.h"
+#include "overlays/rules/Needle.h"
 
 namespace {
 

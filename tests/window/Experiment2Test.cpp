@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Experiment 2 driven with real clicks and drags on the offscreen window.
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
 #include <ostream>
 
-#include "overlays/Leads.h"
-#include "overlays/Needle.h"
+#include "overlays/rules/Leads.h"
+#include "overlays/rules/Needle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The experiments from the keyboard, on the offscreen window: every key step
 // leaves the page exactly as a mouse drag to the same place does, whichever
 // button has the focus, and the keys the window already had keep working.
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // What the pupil sees, read from grabs of the real window: needles over their
 // dials, the slider without its red ground, the ring joined to its leads and
 // the magnet passing through it, the reading pages unmoved by any input.
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
-#include "overlays/Leads.h"
-#include "overlays/Needle.h"
+#include "overlays/rules/Leads.h"
+#include "overlays/rules/Needle.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // now painted and a difference picture beside it. Renewing the references,
 // after a change that is meant to show, is tools/renew-references (or
 // LAB11_RENEW_REFERENCES=1 on this test).
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
 #include <QDir>
 #include <QFileInfo>

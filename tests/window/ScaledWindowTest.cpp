@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window shown scaled down, as on a screen too small for it: clicks,
 // drags and keys reach it in its own pixels and work exactly as unscaled.
-#include "ScaledWindow.h"
-#include "RecordingDisplay.h"
-#include "Unit1.h"
+#include "app/ScaledWindow.h"
+#include "app/Unit1.h"
+#include "tests/window/RecordingDisplay.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 

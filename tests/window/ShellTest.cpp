@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a pupil meets it: start-up state, the page buttons, the keys,
 // the display mode, and the overlays drawn at rest.
-#include "FormFixture.h"
+#include "tests/window/FormFixture.h"
 
-#include "overlays/Needle.h"
+#include "overlays/rules/Needle.h"
 
 #include <QRandomGenerator>
 

@@ -9,8 +9,8 @@
 //   probe hold            the same, but after 4 s puts the display back and
 //                         ends the ordinary way; a second copy prints
 //                         "other copy" and ends at once.
-#include "DisplayGuardian.h"
-#include "DisplayMode.h"
+#include "app/display/DisplayGuardian.h"
+#include "app/display/DisplayMode.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // Links the Windows display backend into an executable, so that a name the
 // backend takes from the Windows libraries but the link does not provide
 // shows up as an error, and the executable carries the program's resources.
-#include "DisplayMode.h"
+#include "app/display/DisplayMode.h"
 
 int main()
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/Canvas.h"
+#include "toolkit/rules/Canvas.h"
 
 #include <QRgb>
 

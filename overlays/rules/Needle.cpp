@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Needle.h"
+#include "overlays/rules/Needle.h"
 
-#include "toolkit/Rounding.h"
+#include "toolkit/rules/Rounding.h"
 
 #include <cmath>
 

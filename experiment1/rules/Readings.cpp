@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Readings.h"
+#include "experiment1/rules/Readings.h"
 
 #include <cmath>
 

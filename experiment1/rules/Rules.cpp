@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Rules.h"
+#include "experiment1/rules/Rules.h"
 
-#include "toolkit/Clamp.h"
-#include "toolkit/Rounding.h"
+#include "toolkit/rules/Clamp.h"
+#include "toolkit/rules/Rounding.h"
 
 namespace Exp1 {
 

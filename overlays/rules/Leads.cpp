@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Leads.h"
+#include "overlays/rules/Leads.h"
 
 namespace Leads {
 

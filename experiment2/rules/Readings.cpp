@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Readings.h"
+#include "experiment2/rules/Readings.h"
 
-#include "experiment1/Readings.h"
+#include "experiment1/rules/Readings.h"
 
 #include <cstdlib>
 
