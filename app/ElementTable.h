@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFlags>
 #include <QRgb>
 #include <Qt>
 
@@ -20,7 +21,6 @@ enum class Kind {
 };
 
 enum Setting : unsigned {
-    NoSettings = 0,
     AutoSize = 1u << 0,
     Stretch = 1u << 1,
     Transparent = 1u << 2,
@@ -29,6 +29,8 @@ enum Setting : unsigned {
     OpaqueText = 1u << 5, // a label that fills its rectangle with the page colour
     Bold = 1u << 6,
 };
+Q_DECLARE_FLAGS(Settings, Setting)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
 
 struct FontSpec
 {
@@ -45,18 +47,84 @@ struct Handlers
     void (TmainForm::*mouseUp)(Qt::MouseButton button, int x, int y) = nullptr;
 };
 
-struct ElementRow
+// Left, top, width and height in the page's pixels.
+struct Place
 {
-    const char *name;
-    Kind kind;
     int left;
     int top;
     int width;
     int height;
+};
+
+// A row is written with the maker of its kind below, which takes just what
+// that kind has: picture("Img_kr", {420, 128, 98, 21}, "experiment1/Img_kr.gif", AutoSize).
+struct ElementRow
+{
+    const char *name;
+    Kind kind;
+    Place place;
     const char *picture = nullptr; // path under the embedded pictures folder
-    unsigned settings = NoSettings;
+    Settings settings = {};
     const char *text = nullptr; // caption of a label or a speed button
     FontSpec font = {};
     QRgb pen = 0; // outline colour of a frame or box
     Handlers on = {};
+
+    constexpr ElementRow onClick(void (TmainForm::*click)()) const
+    {
+        ElementRow row = *this;
+        row.on.click = click;
+        return row;
+    }
+    // Press, move and release of a picture that is dragged.
+    constexpr ElementRow onDrag(
+        decltype(Handlers::mouseDown) down, decltype(Handlers::mouseMove) move, decltype(Handlers::mouseUp) up) const
+    {
+        ElementRow row = *this;
+        row.on.mouseDown = down;
+        row.on.mouseMove = move;
+        row.on.mouseUp = up;
+        return row;
+    }
 };
+
+namespace Row {
+
+constexpr ElementRow picture(const char *name, Place place, const char *file, Settings settings = {})
+{
+    return {.name = name, .kind = Kind::Picture, .place = place, .picture = file, .settings = settings};
+}
+
+constexpr ElementRow store(const char *name, Place place, const char *file, Settings settings = {})
+{
+    return {.name = name, .kind = Kind::Store, .place = place, .picture = file, .settings = settings};
+}
+
+constexpr ElementRow overlay(const char *name, Place place)
+{
+    return {.name = name, .kind = Kind::Overlay, .place = place};
+}
+
+constexpr ElementRow label(const char *name, Place place, const char *text, FontSpec font, Settings settings = {})
+{
+    return {.name = name, .kind = Kind::Label, .place = place, .settings = settings, .text = text, .font = font};
+}
+
+constexpr ElementRow frame(const char *name, Place place, QRgb pen)
+{
+    return {.name = name, .kind = Kind::Frame, .place = place, .pen = pen};
+}
+
+constexpr ElementRow box(const char *name, Place place, QRgb pen)
+{
+    return {.name = name, .kind = Kind::Box, .place = place, .pen = pen};
+}
+
+constexpr ElementRow speedButton(
+    const char *name, Place place, const char *caption, FontSpec font, void (TmainForm::*click)())
+{
+    return {
+        .name = name, .kind = Kind::SpeedButton, .place = place, .text = caption, .font = font, .on = {.click = click}};
+}
+
+} // namespace Row

@@ -37,20 +37,20 @@ void TmainForm::buildPage(Page *page, std::span<const ElementRow> rows)
 
 QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
 {
-    const QRect place(row.left, row.top, row.width, row.height);
-    const bool bold = row.settings & Bold;
+    const QRect place(row.place.left, row.place.top, row.place.width, row.place.height);
+    const bool bold = row.settings.testFlag(Bold);
     switch (row.kind) {
     case Kind::Picture:
     case Kind::Store:
     case Kind::Overlay: {
         auto *picture = new PictureElement(page);
         picture->setGeometry(place);
-        picture->setAutoSize(row.settings & AutoSize);
-        picture->setStretch(row.settings & Stretch);
-        picture->setTransparent(row.settings & Transparent);
+        picture->setAutoSize(row.settings.testFlag(AutoSize));
+        picture->setStretch(row.settings.testFlag(Stretch));
+        picture->setTransparent(row.settings.testFlag(Transparent));
         if (row.picture)
             picture->setPicture(m_pictures.picture(QString::fromLatin1(row.picture)));
-        if (row.settings & HandCursor)
+        if (row.settings.testFlag(HandCursor))
             picture->setCursor(Qt::PointingHandCursor);
         if (row.kind == Kind::Store)
             picture->hide();
@@ -61,12 +61,14 @@ QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
         auto *label = new TextLabel(page);
         label->setGeometry(place);
         label->setup(QString::fromUtf8(row.text), fontOf(row.font, page, bold), colorOf(row.font, page),
-            row.settings & WordWrap, !(row.settings & OpaqueText));
+            row.settings.testFlag(WordWrap) ? TextLabel::Wrap::AtSpaces : TextLabel::Wrap::OneLine,
+            row.settings.testFlag(OpaqueText) ? TextLabel::Background::Opaque : TextLabel::Background::Transparent);
         return label;
     }
     case Kind::Frame:
     case Kind::Box: {
-        auto *shape = new Shape(page, QColor(row.pen), row.kind == Kind::Box, Colours::clWhite);
+        auto *shape = new Shape(
+            page, QColor(row.pen), row.kind == Kind::Box ? Shape::Fill::Brush : Shape::Fill::None, Colours::clWhite);
         shape->setGeometry(place);
         return shape;
     }

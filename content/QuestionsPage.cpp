@@ -5,22 +5,24 @@
 
 namespace {
 
-constexpr FontSpec Question {"MS Sans Serif", 24, Colours::clWindowText};
-constexpr unsigned Wrapped = WordWrap | OpaqueText;
+using namespace Row;
 
-const ElementRow Elements[] = {
-    // name, kind, left, top, width, height, picture, settings, text, font, pen
-    {"Shape21", Kind::Box, 24, 296, 700, 81, nullptr, NoSettings, nullptr, {}, Colours::clGray},
-    {"Shape10", Kind::Box, 24, 72, 700, 81, nullptr, NoSettings, nullptr, {}, Colours::clGray},
-    {"Label44", Kind::Label, 32, 80, 621, 58, nullptr, Wrapped,
-        "1. Какими способами можно изменить направление движения проводника с током в магнитном поле?", Question},
-    {"Shape20", Kind::Box, 24, 160, 700, 129, nullptr, NoSettings, nullptr, {}, Colours::clGray},
-    {"Label25", Kind::Label, 40, 168, 604, 116, nullptr, Wrapped,
+constexpr FontSpec Question {"MS Sans Serif", 24, Colours::clWindowText};
+constexpr Settings Wrapped = WordWrap | OpaqueText;
+
+constexpr ElementRow Elements[] = {
+    box("Shape21", {24, 296, 700, 81}, Colours::clGray),
+    box("Shape10", {24, 72, 700, 81}, Colours::clGray),
+    label("Label44", {32, 80, 621, 58},
+        "1. Какими способами можно изменить направление движения проводника с током в магнитном поле?", Question,
+        Wrapped),
+    box("Shape20", {24, 160, 700, 129}, Colours::clGray),
+    label("Label25", {40, 168, 604, 116},
         "2. Как изменится движение проводника с током в магнитном поле, если одновременно изменить и "
         "направление тока в нем, и расположение полюсов магнита?",
-        Question},
-    {"Label26", Kind::Label, 40, 304, 635, 58, nullptr, Wrapped,
-        "3. Направление силы Ампера определяют с помощью правила ...", Question},
+        Question, Wrapped),
+    label("Label26", {40, 304, 635, 58}, "3. Направление силы Ампера определяют с помощью правила ...", Question,
+        Wrapped),
 };
 
 } // namespace

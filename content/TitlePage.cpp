@@ -5,13 +5,14 @@
 
 namespace {
 
-const ElementRow Elements[] = {
-    // name, kind, left, top, width, height, picture, settings, text, font, pen
-    {"Shape1", Kind::Frame, 22, 38, 280, 180, nullptr, NoSettings, nullptr, {}, Colours::clWindowFrame},
-    {"Image1", Kind::Picture, 24, 40, 276, 176, "content/Image1.gif", AutoSize},
-    {"Image2", Kind::Picture, 312, 64, 569, 27, "content/Image2.gif", AutoSize | Transparent},
-    {"Label1", Kind::Label, 764, 14, 219, 21, nullptr, NoSettings, "Лаврова М. А., г. Кострома, 2008",
-        {"Arial Unicode MS", 16, Colours::clWindowFrame}},
+using namespace Row;
+
+constexpr ElementRow Elements[] = {
+    frame("Shape1", {22, 38, 280, 180}, Colours::clWindowFrame),
+    picture("Image1", {24, 40, 276, 176}, "content/Image1.gif", AutoSize),
+    picture("Image2", {312, 64, 569, 27}, "content/Image2.gif", AutoSize | Transparent),
+    label("Label1", {764, 14, 219, 21}, "Лаврова М. А., г. Кострома, 2008",
+        {"Arial Unicode MS", 16, Colours::clWindowFrame}),
 };
 
 } // namespace

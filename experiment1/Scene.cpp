@@ -10,44 +10,41 @@
 
 namespace {
 
+using namespace Row;
+
 constexpr const char *TaskText = "1. Изменяйте силу тока, уменьшая сопротивление реостата, и записывайте "
                                  "показания динамометра в таблицу.\n"
                                  "2. Нарисуйте катушку и обозначьте полюсы её магнитного поля.\n"
                                  "3. Постройте график зависимости силы взаимодействия катушки с магнитом "
                                  "от силы тока, сделайте вывод.";
 
-const ElementRow Elements[] = {
-    // name, kind, left, top, width, height, picture, settings, text, font, pen, handlers
-    {"Lbl_rez", Kind::Label, 888, 224, 424, 192, nullptr, WordWrap | OpaqueText, TaskText,
-        {"MS Sans Serif", 19, Colours::clBlack}},
-    {"Image5", Kind::Picture, 40, 470, 250, 226, "experiment1/Image5.jpg", AutoSize | Transparent},
-    {"Img_din", Kind::Picture, 80, 16, 154, 403, "experiment1/Img_din.gif", AutoSize | Transparent},
-    {"Img_podv", Kind::Picture, 101, 193, 115, 90, "experiment1/Img_podv.gif", AutoSize | Transparent},
-    {"Img_magn", Kind::Picture, 117, 274, 84, 180, "experiment1/Img_magn.gif", AutoSize | Transparent},
-    {"Img_pruz", Kind::Picture, 135, 36, 47, 170, "experiment1/Img_pruz.gif", Stretch | Transparent},
-    {"Img_A", Kind::Picture, 376, 16, 188, 257, "experiment1/Img_A.gif", AutoSize | Transparent},
-    {"Img_BP", Kind::Picture, 675, 504, 155, 193, "experiment1/Img_BP.gif", AutoSize | Transparent},
-    {"Img_kl1", Kind::Store, 1200, 696, 105, 25, "experiment1/Img_kl1.gif", Transparent},
-    {"Img_kl0", Kind::Store, 1088, 696, 105, 25, "experiment1/Img_kl0.gif", Transparent},
-    {"Image9", Kind::Picture, 432, 320, 398, 137, "experiment1/Image9.gif", AutoSize | Transparent},
-    {"SpeedButton1", Kind::SpeedButton, 584, 16, 337, 26, nullptr, NoSettings, "изменить направление тока",
-        {"Arial", 24, Colours::clWindowText}, 0, {.click = &TmainForm::SpeedButton1Click}},
-    {"Img_npr", Kind::Store, 1192, 16, 35, 35, "experiment1/Img_npr.gif", AutoSize | Transparent},
-    {"Img_npo", Kind::Store, 1128, 16, 35, 35, "experiment1/Img_npo.gif", AutoSize | Transparent},
-    {"Img_str", Kind::Overlay, 397, 65, 143, 79},
-    {"Img_kr", Kind::Picture, 420, 128, 98, 21, "experiment1/Img_kr.gif", AutoSize},
-    {"Img_fon", Kind::Picture, 73, 153, 787, 570, "experiment1/Img_f1.gif", AutoSize | Transparent},
-    {"Img_vkl", Kind::Picture, 432, 544, 166, 153, "experiment1/Img_kl0.gif", AutoSize | Transparent | HandCursor,
-        nullptr, {}, 0, {.click = &TmainForm::Img_vklClick}},
-    {"Img_polz", Kind::Picture, 510, 328, 43, 79, "experiment1/Img_polz.bmp", AutoSize | Transparent | HandCursor,
-        nullptr, {}, 0,
-        {.mouseDown = &TmainForm::Img_polzMouseDown,
-            .mouseMove = &TmainForm::Img_polzMouseMove,
-            .mouseUp = &TmainForm::Img_polzMouseUp}},
-    {"Img_f1", Kind::Store, 864, 696, 105, 25, "experiment1/Img_f1.gif", Transparent},
-    {"Img_f2", Kind::Store, 976, 696, 105, 25, "experiment1/Img_f2.gif", Transparent},
-    {"Image7", Kind::Picture, 696, 88, 675, 115, "experiment1/Image7.gif", AutoSize | Transparent},
-    {"Img_nt", Kind::Picture, 928, 16, 35, 35, "experiment1/Img_npo.gif", AutoSize | Transparent},
+constexpr ElementRow Elements[] = {
+    label("Lbl_rez", {888, 224, 424, 192}, TaskText, {"MS Sans Serif", 19, Colours::clBlack}, WordWrap | OpaqueText),
+    picture("Image5", {40, 470, 250, 226}, "experiment1/Image5.jpg", AutoSize | Transparent),
+    picture("Img_din", {80, 16, 154, 403}, "experiment1/Img_din.gif", AutoSize | Transparent),
+    picture("Img_podv", {101, 193, 115, 90}, "experiment1/Img_podv.gif", AutoSize | Transparent),
+    picture("Img_magn", {117, 274, 84, 180}, "experiment1/Img_magn.gif", AutoSize | Transparent),
+    picture("Img_pruz", {135, 36, 47, 170}, "experiment1/Img_pruz.gif", Stretch | Transparent),
+    picture("Img_A", {376, 16, 188, 257}, "experiment1/Img_A.gif", AutoSize | Transparent),
+    picture("Img_BP", {675, 504, 155, 193}, "experiment1/Img_BP.gif", AutoSize | Transparent),
+    store("Img_kl1", {1200, 696, 105, 25}, "experiment1/Img_kl1.gif", Transparent),
+    store("Img_kl0", {1088, 696, 105, 25}, "experiment1/Img_kl0.gif", Transparent),
+    picture("Image9", {432, 320, 398, 137}, "experiment1/Image9.gif", AutoSize | Transparent),
+    speedButton("SpeedButton1", {584, 16, 337, 26}, "изменить направление тока", {"Arial", 24, Colours::clWindowText},
+        &TmainForm::SpeedButton1Click),
+    store("Img_npr", {1192, 16, 35, 35}, "experiment1/Img_npr.gif", AutoSize | Transparent),
+    store("Img_npo", {1128, 16, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent),
+    overlay("Img_str", {397, 65, 143, 79}),
+    picture("Img_kr", {420, 128, 98, 21}, "experiment1/Img_kr.gif", AutoSize),
+    picture("Img_fon", {73, 153, 787, 570}, "experiment1/Img_f1.gif", AutoSize | Transparent),
+    picture("Img_vkl", {432, 544, 166, 153}, "experiment1/Img_kl0.gif", AutoSize | Transparent | HandCursor)
+        .onClick(&TmainForm::Img_vklClick),
+    picture("Img_polz", {510, 328, 43, 79}, "experiment1/Img_polz.bmp", AutoSize | Transparent | HandCursor)
+        .onDrag(&TmainForm::Img_polzMouseDown, &TmainForm::Img_polzMouseMove, &TmainForm::Img_polzMouseUp),
+    store("Img_f1", {864, 696, 105, 25}, "experiment1/Img_f1.gif", Transparent),
+    store("Img_f2", {976, 696, 105, 25}, "experiment1/Img_f2.gif", Transparent),
+    picture("Image7", {696, 88, 675, 115}, "experiment1/Image7.gif", AutoSize | Transparent),
+    picture("Img_nt", {928, 16, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent),
 };
 
 } // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace Row;
+
 constexpr const char *TaskText
     = "1. Поднесите к мотку проволоки магнит и понаблюдайте за движением витков проволоки. Запишите свои "
       "наблюдения.\n"
@@ -22,37 +24,33 @@ constexpr const char *TaskText
 
 constexpr FontSpec ButtonFont {"MS Sans Serif", 24, Colours::clWindowText};
 
-const ElementRow Elements[] = {
-    // name, kind, left, top, width, height, picture, settings, text, font, pen, handlers
-    {"Image10", Kind::Picture, 376, 16, 188, 255, "experiment2/Image10.gif", AutoSize | Transparent},
-    {"Image11", Kind::Overlay, 397, 65, 143, 79},
-    {"Image13", Kind::Picture, 610, 142, 398, 137, "experiment2/Image13.gif", AutoSize | Transparent},
-    {"Image14", Kind::Picture, 859, 464, 155, 193, "experiment2/Image14.gif", AutoSize | Transparent},
-    {"Img_r2", Kind::Picture, 305, 470, 34, 120, "experiment2/Img_r2.gif", AutoSize | Transparent},
-    {"Img_shnur", Kind::Overlay, 260, 72, 80, 400},
-    {"Img_sht", Kind::Picture, 8, 24, 309, 710, "experiment2/Img_sht.gif", AutoSize | Transparent},
-    {"Img_np", Kind::Picture, 968, 40, 35, 35, "experiment1/Img_npo.gif", AutoSize | Transparent},
-    {"Image6", Kind::Picture, 420, 128, 98, 21, "experiment2/Image6.gif", AutoSize},
-    {"Img_ff", Kind::Picture, 176, 38, 864, 595, "experiment2/Img_ff1.gif", AutoSize | Transparent},
-    {"Img_ff1", Kind::Store, 1040, 560, 105, 105, "experiment2/Img_ff1.gif"},
-    {"Img_ff2", Kind::Store, 1160, 560, 105, 105, "experiment2/Img_ff2.gif"},
-    {"Image12", Kind::Picture, 778, 150, 43, 79, "experiment2/Image12.bmp", AutoSize | Transparent},
-    {"Img_k", Kind::Picture, 616, 568, 166, 153, "experiment1/Img_kl0.gif", AutoSize | Transparent | HandCursor,
-        nullptr, {}, 0, {.click = &TmainForm::Img_kClick}},
-    {"SpeedButton2", Kind::SpeedButton, 610, 40, 345, 28, nullptr, NoSettings, "изменить направление тока", ButtonFont,
-        0, {.click = &TmainForm::SpeedButton2Click}},
-    {"SpeedButton3", Kind::SpeedButton, 610, 88, 345, 28, nullptr, NoSettings, "поменять полюса магнита", ButtonFont, 0,
-        {.click = &TmainForm::SpeedButton3Click}},
-    {"Img_mag1", Kind::Store, 1056, 528, 105, 105, "experiment2/Img_mag1.gif", Transparent},
-    {"Img_mag2", Kind::Store, 1168, 528, 105, 105, "experiment2/Img_mag2.gif", Transparent},
-    {"Label31", Kind::Label, 1048, 48, 313, 336, nullptr, WordWrap | OpaqueText, TaskText,
-        {"MS Sans Serif", 21, Colours::clWindowText}},
-    {"Img_mag", Kind::Picture, 350, 508, 253, 40, "experiment2/Img_mag1.gif", AutoSize | Transparent | HandCursor,
-        nullptr, {}, 0,
-        {.mouseDown = &TmainForm::Img_magMouseDown,
-            .mouseMove = &TmainForm::Img_magMouseMove,
-            .mouseUp = &TmainForm::Img_magMouseUp}},
-    {"Img_r1", Kind::Picture, 246, 470, 59, 120, "experiment2/Img_r1.gif", AutoSize | Transparent},
+constexpr ElementRow Elements[] = {
+    picture("Image10", {376, 16, 188, 255}, "experiment2/Image10.gif", AutoSize | Transparent),
+    overlay("Image11", {397, 65, 143, 79}),
+    picture("Image13", {610, 142, 398, 137}, "experiment2/Image13.gif", AutoSize | Transparent),
+    picture("Image14", {859, 464, 155, 193}, "experiment2/Image14.gif", AutoSize | Transparent),
+    picture("Img_r2", {305, 470, 34, 120}, "experiment2/Img_r2.gif", AutoSize | Transparent),
+    overlay("Img_shnur", {260, 72, 80, 400}),
+    picture("Img_sht", {8, 24, 309, 710}, "experiment2/Img_sht.gif", AutoSize | Transparent),
+    picture("Img_np", {968, 40, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent),
+    picture("Image6", {420, 128, 98, 21}, "experiment2/Image6.gif", AutoSize),
+    picture("Img_ff", {176, 38, 864, 595}, "experiment2/Img_ff1.gif", AutoSize | Transparent),
+    store("Img_ff1", {1040, 560, 105, 105}, "experiment2/Img_ff1.gif"),
+    store("Img_ff2", {1160, 560, 105, 105}, "experiment2/Img_ff2.gif"),
+    picture("Image12", {778, 150, 43, 79}, "experiment2/Image12.bmp", AutoSize | Transparent),
+    picture("Img_k", {616, 568, 166, 153}, "experiment1/Img_kl0.gif", AutoSize | Transparent | HandCursor)
+        .onClick(&TmainForm::Img_kClick),
+    speedButton(
+        "SpeedButton2", {610, 40, 345, 28}, "изменить направление тока", ButtonFont, &TmainForm::SpeedButton2Click),
+    speedButton(
+        "SpeedButton3", {610, 88, 345, 28}, "поменять полюса магнита", ButtonFont, &TmainForm::SpeedButton3Click),
+    store("Img_mag1", {1056, 528, 105, 105}, "experiment2/Img_mag1.gif", Transparent),
+    store("Img_mag2", {1168, 528, 105, 105}, "experiment2/Img_mag2.gif", Transparent),
+    label(
+        "Label31", {1048, 48, 313, 336}, TaskText, {"MS Sans Serif", 21, Colours::clWindowText}, WordWrap | OpaqueText),
+    picture("Img_mag", {350, 508, 253, 40}, "experiment2/Img_mag1.gif", AutoSize | Transparent | HandCursor)
+        .onDrag(&TmainForm::Img_magMouseDown, &TmainForm::Img_magMouseMove, &TmainForm::Img_magMouseUp),
+    picture("Img_r1", {246, 470, 59, 120}, "experiment2/Img_r1.gif", AutoSize | Transparent),
 };
 
 } // namespace

@@ -3,11 +3,11 @@
 
 #include <QPainter>
 
-Shape::Shape(QWidget *page, QColor pen, bool filled, QColor brush)
+Shape::Shape(QWidget *page, QColor pen, Fill fill, QColor brush)
     : QWidget(page)
     , m_pen(pen)
     , m_brush(brush)
-    , m_filled(filled)
+    , m_fill(fill)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -15,7 +15,7 @@ Shape::Shape(QWidget *page, QColor pen, bool filled, QColor brush)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_filled)
+    if (isFilled())
         painter.fillRect(rect(), m_brush);
     painter.setPen(QPen(m_pen, 0));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -11,10 +11,12 @@ class Shape : public QWidget
     Q_OBJECT
 
 public:
-    Shape(QWidget *page, QColor pen, bool filled, QColor brush = Qt::white);
+    enum class Fill { None, Brush };
+
+    Shape(QWidget *page, QColor pen, Fill fill, QColor brush = Qt::white);
 
     QColor penColor() const { return m_pen; }
-    bool isFilled() const { return m_filled; }
+    bool isFilled() const { return m_fill == Fill::Brush; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -22,5 +24,5 @@ protected:
 private:
     QColor m_pen;
     QColor m_brush;
-    bool m_filled;
+    Fill m_fill;
 };

@@ -14,15 +14,15 @@ TextLabel::TextLabel(QWidget *page)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TextLabel::setup(const QString &text, const QFont &font, QColor color, bool wordWrap, bool transparent)
+void TextLabel::setup(const QString &text, const QFont &font, QColor color, Wrap wrap, Background background)
 {
     m_text = text;
     m_color = color;
-    m_transparent = transparent;
+    m_background = background;
     setFont(font);
     m_lineHeight = Fonts::lineHeight(font.pixelSize());
     const QFontMetricsF metrics(font);
-    if (wordWrap) {
+    if (wrap == Wrap::AtSpaces) {
         m_lines = wrapText(text, metrics, width());
         resize(width(), m_lineHeight * static_cast<int>(m_lines.size()));
     } else {
@@ -35,7 +35,7 @@ void TextLabel::setup(const QString &text, const QFont &font, QColor color, bool
 void TextLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!m_transparent)
+    if (m_background == Background::Opaque)
         painter.fillRect(rect(), palette().window());
     painter.setPen(m_color);
     painter.setFont(font());

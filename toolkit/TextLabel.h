@@ -13,9 +13,12 @@ class TextLabel : public QWidget
     Q_OBJECT
 
 public:
+    enum class Wrap { OneLine, AtSpaces };
+    enum class Background { Transparent, Opaque };
+
     explicit TextLabel(QWidget *page);
 
-    void setup(const QString &text, const QFont &font, QColor color, bool wordWrap, bool transparent);
+    void setup(const QString &text, const QFont &font, QColor color, Wrap wrap, Background background);
     const QStringList &lines() const { return m_lines; }
     int lineHeight() const { return m_lineHeight; }
     QString text() const { return m_text; }
@@ -28,5 +31,5 @@ private:
     QStringList m_lines;
     QColor m_color;
     int m_lineHeight = 0;
-    bool m_transparent = true;
+    Background m_background = Background::Transparent;
 };
