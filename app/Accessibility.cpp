@@ -41,11 +41,11 @@ QString ownText(QWidget *element)
 void TmainForm::describePages()
 {
     Accessible::install();
-    describePage(GB0, TitlePageElements(), TitlePageAccess());
-    describePage(GB1, ProcedurePageElements(), ProcedurePageAccess());
-    describePage(GB2, Experiment1Elements(), Experiment1Access());
-    describePage(GB3, Experiment2Elements(), Experiment2Access());
-    describePage(GB4, QuestionsPageElements(), QuestionsPageAccess());
+    describePage(GB0, TitlePage.elements, TitlePageAccess());
+    describePage(GB1, ProcedurePage.elements, ProcedurePageAccess());
+    describePage(GB2, Experiment1Page.elements, Experiment1Access());
+    describePage(GB3, Experiment2Page.elements, Experiment2Access());
+    describePage(GB4, QuestionsPage.elements, QuestionsPageAccess());
 
     // Every event that can change a reading ends with the readings brought
     // up to date; these connections come after the handlers' own.
@@ -55,7 +55,7 @@ void TmainForm::describePages()
     };
     for (QPushButton *button : {Btn_tit, Btn_teor, Btn_exp1, Button1, Btn_vopr})
         connect(button, &QPushButton::clicked, this, refresh);
-    for (std::span<const ElementRow> rows : {Experiment1Elements(), Experiment2Elements()})
+    for (std::span<const ElementRow> rows : {Experiment1Page.elements, Experiment2Page.elements})
         for (const ElementRow &row : rows) {
             if (row.on.click && row.kind == Kind::SpeedButton)
                 connect(element<QPushButton>(row.name), &QPushButton::clicked, this, refresh);

@@ -5,6 +5,10 @@
 #include <QRgb>
 #include <Qt>
 
+#include <span>
+
+class PictureElement;
+class SpeedButton;
 class TmainForm;
 
 // One row of a page's description: an element with its name, kind, place,
@@ -69,6 +73,26 @@ struct ElementRow
     FontSpec font = {};
     QRgb pen = 0; // outline colour of a frame or box
     Handlers on = {};
+    // The TmainForm member that holds the element, for the elements handlers work on.
+    PictureElement *TmainForm::*picturePointer = nullptr;
+    SpeedButton *TmainForm::*buttonPointer = nullptr;
+
+    constexpr ElementRow boundTo(PictureElement *TmainForm::*member) const
+    {
+        if (kind != Kind::Picture && kind != Kind::Store && kind != Kind::Overlay)
+            throw "only a picture, a store or an overlay is held by a picture member";
+        ElementRow row = *this;
+        row.picturePointer = member;
+        return row;
+    }
+    constexpr ElementRow boundTo(SpeedButton *TmainForm::*member) const
+    {
+        if (kind != Kind::SpeedButton)
+            throw "only a speed button is held by a speed button member";
+        ElementRow row = *this;
+        row.buttonPointer = member;
+        return row;
+    }
 
     constexpr ElementRow onClick(void (TmainForm::*click)()) const
     {
@@ -87,6 +111,29 @@ struct ElementRow
         return row;
     }
 };
+
+// How many rows hold the element of the member; each member the handlers
+// work on is held by exactly one (checked at compile time beside each table).
+constexpr int rowsHolding(std::span<const ElementRow> rows, PictureElement *TmainForm::*member)
+{
+    int holding = 0;
+    for (const ElementRow &row : rows)
+        holding += row.picturePointer == member ? 1 : 0;
+    return holding;
+}
+
+constexpr int rowsHolding(std::span<const ElementRow> rows, SpeedButton *TmainForm::*member)
+{
+    int holding = 0;
+    for (const ElementRow &row : rows)
+        holding += row.buttonPointer == member ? 1 : 0;
+    return holding;
+}
+
+template<auto... Members> constexpr bool eachHeldOnce(std::span<const ElementRow> rows)
+{
+    return ((rowsHolding(rows, Members) == 1) && ...);
+}
 
 namespace Row {
 

@@ -32,7 +32,18 @@ void TmainForm::buildPage(Page *page, std::span<const ElementRow> rows)
         QWidget *widget = createElement(page, row);
         widget->setObjectName(QString::fromLatin1(row.name));
         m_elements.insert(widget->objectName(), widget);
+        bindElement(row, widget);
     }
+}
+
+// Each table is checked at compile time to hold every member once; the row's
+// kind decides the widget, so the casts below cannot miss.
+void TmainForm::bindElement(const ElementRow &row, QWidget *widget)
+{
+    if (row.picturePointer)
+        this->*row.picturePointer = static_cast<PictureElement *>(widget);
+    if (row.buttonPointer)
+        this->*row.buttonPointer = static_cast<SpeedButton *>(widget);
 }
 
 QWidget *TmainForm::createElement(Page *page, const ElementRow &row)

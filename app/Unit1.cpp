@@ -17,27 +17,8 @@ namespace {
 constexpr int PageHeight = 746;
 constexpr int PageShownWidth = 1380;
 
-// The five pages, in creation order.
-struct PageRow
-{
-    Page *TmainForm::*page;
-    const char *name;
-    const char *caption;
-    int left;
-    int top;
-    int storedWidth;
-    QRgb fontColor;
-    bool ownBackground; // paints its own opaque white instead of the window's
-    std::span<const ElementRow> (*elements)();
-};
-
-const PageRow Pages[] = {
-    {&TmainForm::GB0, "GB0", "Лабораторная работа", 8, 8, 0, Colours::clWindowFrame, false, TitlePageElements},
-    {&TmainForm::GB1, "GB1", "Ход работы", 8, 8, 0, Colours::clWindowFrame, false, ProcedurePageElements},
-    {&TmainForm::GB2, "GB2", "Опыт 1", 0, 8, 1380, Colours::clWindowFrame, true, Experiment1Elements},
-    {&TmainForm::GB3, "GB3", "Опыт 2", 8, 0, 0, Colours::clWindowText, false, Experiment2Elements},
-    {&TmainForm::GB4, "GB4", "Контрольные вопросы", 8, 8, 0, Colours::clWindowFrame, false, QuestionsPageElements},
-};
+// The five pages, in creation order; each lives with its element rows.
+const PageRow *const Pages[] = {&TitlePage, &ProcedurePage, &Experiment1Page, &Experiment2Page, &QuestionsPage};
 
 // The button column, in creation order.
 struct ButtonRow
@@ -80,8 +61,6 @@ TmainForm::TmainForm(std::unique_ptr<DisplayMode> display)
     applyWindowSettings();
     buildPages();
     buildButtons();
-    bindExperiment1();
-    bindExperiment2();
     describePages();
     FormCreate();
 }
@@ -112,7 +91,8 @@ void TmainForm::applyWindowSettings()
 
 void TmainForm::buildPages()
 {
-    for (const PageRow &row : Pages) {
+    for (const PageRow *each : Pages) {
+        const PageRow &row = *each;
         auto *page = new Page(QString::fromUtf8(row.caption), this);
         page->setObjectName(QString::fromLatin1(row.name));
         page->setGeometry(row.left, row.top, row.storedWidth, PageHeight);
@@ -121,13 +101,13 @@ void TmainForm::buildPages()
         palette.setColor(QPalette::WindowText, row.fontColor);
         palette.setColor(QPalette::Window, Colours::clWhite);
         page->setPalette(palette);
-        if (row.ownBackground) {
+        if (row.background == PageBackground::OwnWhite) {
             page->setParentColor(false);
             page->setParentBackground(false);
         }
         this->*row.page = page;
         m_elements.insert(page->objectName(), page);
-        buildPage(page, row.elements());
+        buildPage(page, row.elements);
     }
 }
 

@@ -74,7 +74,7 @@ public:
     void Img_magMouseMove(int x, int y);
     void Img_magMouseUp(Qt::MouseButton button, int x, int y);
 
-    // An element of any page by its name in the window description.
+    // An element of any page by its name in the window description (its objectName).
     template<typename T = QWidget> T *element(const char *name) const
     {
         return qobject_cast<T *>(m_elements.value(QString::fromLatin1(name)));
@@ -90,9 +90,8 @@ private:
     void buildPages();
     void buildPage(Page *page, std::span<const ElementRow> rows);
     QWidget *createElement(Page *page, const ElementRow &row);
+    void bindElement(const ElementRow &row, QWidget *widget);
     void connectHandlers(PictureElement *picture, const Handlers &on);
-    void bindExperiment1();
-    void bindExperiment2();
     void coilAtRest();
     void describePages();
     void describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows);
@@ -107,7 +106,8 @@ private:
     QSize m_outerSize;
 
 public:
-    // The elements the handlers work on, named as in the window description.
+    // The elements the handlers work on, named as in the window description;
+    // each is held by the row that creates it (the page's table).
     Page *GB0 = nullptr;
     Page *GB1 = nullptr;
     Page *GB2 = nullptr;

@@ -2,6 +2,7 @@
 // The procedure page GB1: aim, equipment and steps in grey frames on the left,
 // the two set-ups as line drawings on the right.
 #include "app/Scenes.h"
+#include "app/Unit1.h"
 #include "toolkit/rules/Colours.h"
 
 namespace {
@@ -54,7 +55,5 @@ constexpr ElementRow Elements[] = {
 
 } // namespace
 
-std::span<const ElementRow> ProcedurePageElements()
-{
-    return Elements;
-}
+const PageRow ProcedurePage {
+    &TmainForm::GB1, "GB1", "Ход работы", 8, 8, 0, Colours::clWindowFrame, PageBackground::Window, Elements};

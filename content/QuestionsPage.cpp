@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The questions page GB4: three control questions, each in its grey-outlined box.
 #include "app/Scenes.h"
+#include "app/Unit1.h"
 #include "toolkit/rules/Colours.h"
 
 namespace {
@@ -27,7 +28,5 @@ constexpr ElementRow Elements[] = {
 
 } // namespace
 
-std::span<const ElementRow> QuestionsPageElements()
-{
-    return Elements;
-}
+const PageRow QuestionsPage {
+    &TmainForm::GB4, "GB4", "Контрольные вопросы", 8, 8, 0, Colours::clWindowFrame, PageBackground::Window, Elements};

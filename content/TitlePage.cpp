@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title page GB0: a framed illustration, the title lettering and the credit.
 #include "app/Scenes.h"
+#include "app/Unit1.h"
 #include "toolkit/rules/Colours.h"
 
 namespace {
@@ -17,7 +18,5 @@ constexpr ElementRow Elements[] = {
 
 } // namespace
 
-std::span<const ElementRow> TitlePageElements()
-{
-    return Elements;
-}
+const PageRow TitlePage {
+    &TmainForm::GB0, "GB0", "Лабораторная работа", 8, 8, 0, Colours::clWindowFrame, PageBackground::Window, Elements};

@@ -26,54 +26,48 @@ constexpr FontSpec ButtonFont {"MS Sans Serif", 24, Colours::clWindowText};
 
 constexpr ElementRow Elements[] = {
     picture("Image10", {376, 16, 188, 255}, "experiment2/Image10.gif", AutoSize | Transparent),
-    overlay("Image11", {397, 65, 143, 79}),
+    overlay("Image11", {397, 65, 143, 79}).boundTo(&TmainForm::Image11),
     picture("Image13", {610, 142, 398, 137}, "experiment2/Image13.gif", AutoSize | Transparent),
     picture("Image14", {859, 464, 155, 193}, "experiment2/Image14.gif", AutoSize | Transparent),
-    picture("Img_r2", {305, 470, 34, 120}, "experiment2/Img_r2.gif", AutoSize | Transparent),
-    overlay("Img_shnur", {260, 72, 80, 400}),
+    picture("Img_r2", {305, 470, 34, 120}, "experiment2/Img_r2.gif", AutoSize | Transparent)
+        .boundTo(&TmainForm::Img_r2),
+    overlay("Img_shnur", {260, 72, 80, 400}).boundTo(&TmainForm::Img_shnur),
     picture("Img_sht", {8, 24, 309, 710}, "experiment2/Img_sht.gif", AutoSize | Transparent),
-    picture("Img_np", {968, 40, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent),
+    picture("Img_np", {968, 40, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent).boundTo(&TmainForm::Img_np),
     picture("Image6", {420, 128, 98, 21}, "experiment2/Image6.gif", AutoSize),
-    picture("Img_ff", {176, 38, 864, 595}, "experiment2/Img_ff1.gif", AutoSize | Transparent),
-    store("Img_ff1", {1040, 560, 105, 105}, "experiment2/Img_ff1.gif"),
-    store("Img_ff2", {1160, 560, 105, 105}, "experiment2/Img_ff2.gif"),
+    picture("Img_ff", {176, 38, 864, 595}, "experiment2/Img_ff1.gif", AutoSize | Transparent)
+        .boundTo(&TmainForm::Img_ff),
+    store("Img_ff1", {1040, 560, 105, 105}, "experiment2/Img_ff1.gif").boundTo(&TmainForm::Img_ff1),
+    store("Img_ff2", {1160, 560, 105, 105}, "experiment2/Img_ff2.gif").boundTo(&TmainForm::Img_ff2),
     picture("Image12", {778, 150, 43, 79}, "experiment2/Image12.bmp", AutoSize | Transparent),
     picture("Img_k", {616, 568, 166, 153}, "experiment1/Img_kl0.gif", AutoSize | Transparent | HandCursor)
+        .boundTo(&TmainForm::Img_k)
         .onClick(&TmainForm::Img_kClick),
     speedButton(
-        "SpeedButton2", {610, 40, 345, 28}, "изменить направление тока", ButtonFont, &TmainForm::SpeedButton2Click),
+        "SpeedButton2", {610, 40, 345, 28}, "изменить направление тока", ButtonFont, &TmainForm::SpeedButton2Click)
+        .boundTo(&TmainForm::SpeedButton2),
     speedButton(
-        "SpeedButton3", {610, 88, 345, 28}, "поменять полюса магнита", ButtonFont, &TmainForm::SpeedButton3Click),
-    store("Img_mag1", {1056, 528, 105, 105}, "experiment2/Img_mag1.gif", Transparent),
-    store("Img_mag2", {1168, 528, 105, 105}, "experiment2/Img_mag2.gif", Transparent),
+        "SpeedButton3", {610, 88, 345, 28}, "поменять полюса магнита", ButtonFont, &TmainForm::SpeedButton3Click)
+        .boundTo(&TmainForm::SpeedButton3),
+    store("Img_mag1", {1056, 528, 105, 105}, "experiment2/Img_mag1.gif", Transparent).boundTo(&TmainForm::Img_mag1),
+    store("Img_mag2", {1168, 528, 105, 105}, "experiment2/Img_mag2.gif", Transparent).boundTo(&TmainForm::Img_mag2),
     label(
         "Label31", {1048, 48, 313, 336}, TaskText, {"MS Sans Serif", 21, Colours::clWindowText}, WordWrap | OpaqueText),
     picture("Img_mag", {350, 508, 253, 40}, "experiment2/Img_mag1.gif", AutoSize | Transparent | HandCursor)
+        .boundTo(&TmainForm::Img_mag)
         .onDrag(&TmainForm::Img_magMouseDown, &TmainForm::Img_magMouseMove, &TmainForm::Img_magMouseUp),
-    picture("Img_r1", {246, 470, 59, 120}, "experiment2/Img_r1.gif", AutoSize | Transparent),
+    picture("Img_r1", {246, 470, 59, 120}, "experiment2/Img_r1.gif", AutoSize | Transparent)
+        .boundTo(&TmainForm::Img_r1),
 };
+
+// Each element the handlers of experiment 2 work on is held by exactly one row.
+static_assert(
+    eachHeldOnce<&TmainForm::Image11, &TmainForm::Img_r2, &TmainForm::Img_shnur, &TmainForm::Img_np, &TmainForm::Img_ff,
+        &TmainForm::Img_ff1, &TmainForm::Img_ff2, &TmainForm::Img_k, &TmainForm::SpeedButton2, &TmainForm::SpeedButton3,
+        &TmainForm::Img_mag1, &TmainForm::Img_mag2, &TmainForm::Img_mag, &TmainForm::Img_r1>(Elements),
+    "an element of experiment 2 is held by no row or by two");
 
 } // namespace
 
-std::span<const ElementRow> Experiment2Elements()
-{
-    return Elements;
-}
-
-void TmainForm::bindExperiment2()
-{
-    Image11 = element<PictureElement>("Image11");
-    Img_r2 = element<PictureElement>("Img_r2");
-    Img_shnur = element<PictureElement>("Img_shnur");
-    Img_np = element<PictureElement>("Img_np");
-    Img_ff = element<PictureElement>("Img_ff");
-    Img_ff1 = element<PictureElement>("Img_ff1");
-    Img_ff2 = element<PictureElement>("Img_ff2");
-    Img_k = element<PictureElement>("Img_k");
-    SpeedButton2 = element<SpeedButton>("SpeedButton2");
-    SpeedButton3 = element<SpeedButton>("SpeedButton3");
-    Img_mag1 = element<PictureElement>("Img_mag1");
-    Img_mag2 = element<PictureElement>("Img_mag2");
-    Img_mag = element<PictureElement>("Img_mag");
-    Img_r1 = element<PictureElement>("Img_r1");
-}
+const PageRow Experiment2Page {
+    &TmainForm::GB3, "GB3", "Опыт 2", 8, 0, 0, Colours::clWindowText, PageBackground::Window, Elements};
