@@ -7,6 +7,7 @@
 
 #include <span>
 
+class OverlayElement;
 class PictureElement;
 class SpeedButton;
 class TmainForm;
@@ -71,18 +72,28 @@ struct ElementRow
     Settings settings = {};
     const char *text = nullptr; // caption of a label or a speed button
     FontSpec font = {};
-    QRgb pen = 0; // outline colour of a frame or box
+    QRgb pen = 0; // outline colour of a frame or box, pen of an overlay
+    QRgb brush = 0; // what an overlay is filled with
     Handlers on = {};
     // The TmainForm member that holds the element, for the elements handlers work on.
     PictureElement *TmainForm::*picturePointer = nullptr;
+    OverlayElement *TmainForm::*overlayPointer = nullptr;
     SpeedButton *TmainForm::*buttonPointer = nullptr;
 
     constexpr ElementRow boundTo(PictureElement *TmainForm::*member) const
     {
-        if (kind != Kind::Picture && kind != Kind::Store && kind != Kind::Overlay)
-            throw "only a picture, a store or an overlay is held by a picture member";
+        if (kind != Kind::Picture && kind != Kind::Store)
+            throw "only a picture or a store is held by a picture member";
         ElementRow row = *this;
         row.picturePointer = member;
+        return row;
+    }
+    constexpr ElementRow boundTo(OverlayElement *TmainForm::*member) const
+    {
+        if (kind != Kind::Overlay)
+            throw "only an overlay is held by an overlay member";
+        ElementRow row = *this;
+        row.overlayPointer = member;
         return row;
     }
     constexpr ElementRow boundTo(SpeedButton *TmainForm::*member) const
@@ -122,6 +133,14 @@ constexpr int rowsHolding(std::span<const ElementRow> rows, PictureElement *Tmai
     return holding;
 }
 
+constexpr int rowsHolding(std::span<const ElementRow> rows, OverlayElement *TmainForm::*member)
+{
+    int holding = 0;
+    for (const ElementRow &row : rows)
+        holding += row.overlayPointer == member ? 1 : 0;
+    return holding;
+}
+
 constexpr int rowsHolding(std::span<const ElementRow> rows, SpeedButton *TmainForm::*member)
 {
     int holding = 0;
@@ -147,9 +166,9 @@ constexpr ElementRow store(const char *name, Place place, const char *file, Sett
     return {.name = name, .kind = Kind::Store, .place = place, .picture = file, .settings = settings};
 }
 
-constexpr ElementRow overlay(const char *name, Place place)
+constexpr ElementRow overlay(const char *name, Place place, QRgb pen, QRgb brush, Settings settings = {})
 {
-    return {.name = name, .kind = Kind::Overlay, .place = place};
+    return {.name = name, .kind = Kind::Overlay, .place = place, .settings = settings, .pen = pen, .brush = brush};
 }
 
 constexpr ElementRow label(const char *name, Place place, const char *text, FontSpec font, Settings settings = {})

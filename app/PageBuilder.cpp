@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "toolkit/Fonts.h"
+#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/Shape.h"
@@ -42,6 +43,8 @@ void TmainForm::bindElement(const ElementRow &row, QWidget *widget)
 {
     if (row.picturePointer)
         this->*row.picturePointer = static_cast<PictureElement *>(widget);
+    if (row.overlayPointer)
+        this->*row.overlayPointer = static_cast<OverlayElement *>(widget);
     if (row.buttonPointer)
         this->*row.buttonPointer = static_cast<SpeedButton *>(widget);
 }
@@ -54,7 +57,8 @@ QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
     case Kind::Picture:
     case Kind::Store:
     case Kind::Overlay: {
-        auto *picture = new PictureElement(page);
+        auto *picture
+            = row.kind == Kind::Overlay ? new OverlayElement(page, row.pen, row.brush) : new PictureElement(page);
         picture->setGeometry(place);
         picture->setAutoSize(row.settings.testFlag(AutoSize));
         picture->setStretch(row.settings.testFlag(Stretch));

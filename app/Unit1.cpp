@@ -3,9 +3,10 @@
 
 #include "app/Scenes.h"
 #include "app/WindowFit.h"
+#include "experiment1/rules/Rules.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
-#include "toolkit/PictureElement.h"
 #include "toolkit/rules/Colours.h"
 
 #include <QApplication>
@@ -141,19 +142,11 @@ void TmainForm::FormCreate()
     ShowPage(GB0);
     Exp1Switch = 0;
     Exp1Direction = 1;
-    for (PictureElement *overlay : {Img_str, Image11}) {
-        Canvas &canvas = overlay->canvas();
-        canvas.setPenColor(Colours::clBlack);
-        canvas.setBrushColor(Colours::clBlue);
-        canvas.fillRect(0, 0, overlay->width(), overlay->height());
-        overlay->canvasChanged();
-        overlay->setTransparent(true);
-    }
-    DrawNeedle(Img_str, 60);
+    for (OverlayElement *overlay : {Img_str, Image11})
+        overlay->prepare();
+    DrawNeedle(Img_str, Exp1::NeedleRestAngle);
     DrawNeedle(Image11, 0);
-    DrawLeads(0);
-    Img_r1->setLeft(246);
-    Img_r2->setLeft(305);
+    coilAtRest();
     GB2->setDoubleBuffered(true);
     GB3->setDoubleBuffered(true);
 }

@@ -15,6 +15,7 @@
 #include <span>
 
 class Page;
+class OverlayElement;
 class PictureElement;
 class QKeyEvent;
 struct AccessibleRow;
@@ -56,7 +57,7 @@ public:
     void Btn_closeClick();
 
     // --- the overlays
-    void DrawNeedle(PictureElement *overlay, int degrees);
+    void DrawNeedle(OverlayElement *overlay, int degrees);
     void DrawLeads(int offset);
 
     // --- experiment 1
@@ -129,7 +130,7 @@ public:
     PictureElement *Img_kl0 = nullptr;
     PictureElement *Img_npr = nullptr;
     PictureElement *Img_npo = nullptr;
-    PictureElement *Img_str = nullptr;
+    OverlayElement *Img_str = nullptr;
     PictureElement *Img_fon = nullptr;
     PictureElement *Img_vkl = nullptr;
     PictureElement *Img_polz = nullptr;
@@ -139,9 +140,9 @@ public:
     SpeedButton *SpeedButton1 = nullptr;
 
     // experiment 2
-    PictureElement *Image11 = nullptr;
+    OverlayElement *Image11 = nullptr;
     PictureElement *Img_r2 = nullptr;
-    PictureElement *Img_shnur = nullptr;
+    OverlayElement *Img_shnur = nullptr;
     PictureElement *Img_np = nullptr;
     PictureElement *Img_ff = nullptr;
     PictureElement *Img_ff1 = nullptr;

@@ -6,7 +6,7 @@
 #include "app/Unit1.h"
 #include "experiment1/rules/Readings.h"
 #include "experiment1/rules/Rules.h"
-#include "toolkit/PictureElement.h"
+#include "toolkit/OverlayElement.h"
 
 namespace {
 

@@ -26,12 +26,13 @@ constexpr FontSpec ButtonFont {"MS Sans Serif", 24, Colours::clWindowText};
 
 constexpr ElementRow Elements[] = {
     picture("Image10", {376, 16, 188, 255}, "experiment2/Image10.gif", AutoSize | Transparent),
-    overlay("Image11", {397, 65, 143, 79}).boundTo(&TmainForm::Image11),
+    overlay("Image11", {397, 65, 143, 79}, Colours::clBlack, Colours::clBlue, Transparent).boundTo(&TmainForm::Image11),
     picture("Image13", {610, 142, 398, 137}, "experiment2/Image13.gif", AutoSize | Transparent),
     picture("Image14", {859, 464, 155, 193}, "experiment2/Image14.gif", AutoSize | Transparent),
     picture("Img_r2", {305, 470, 34, 120}, "experiment2/Img_r2.gif", AutoSize | Transparent)
         .boundTo(&TmainForm::Img_r2),
-    overlay("Img_shnur", {260, 72, 80, 400}).boundTo(&TmainForm::Img_shnur),
+    overlay("Img_shnur", {260, 72, 80, 400}, Colours::clBlack, Colours::clBlue, Transparent)
+        .boundTo(&TmainForm::Img_shnur),
     picture("Img_sht", {8, 24, 309, 710}, "experiment2/Img_sht.gif", AutoSize | Transparent),
     picture("Img_np", {968, 40, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent).boundTo(&TmainForm::Img_np),
     picture("Image6", {420, 128, 98, 21}, "experiment2/Image6.gif", AutoSize),

@@ -4,22 +4,19 @@
 #include "app/Unit1.h"
 #include "overlays/rules/Leads.h"
 #include "overlays/rules/Needle.h"
-#include "toolkit/PictureElement.h"
+#include "toolkit/OverlayElement.h"
 
-void TmainForm::DrawNeedle(PictureElement *overlay, int degrees)
+void TmainForm::DrawNeedle(OverlayElement *overlay, int degrees)
 {
     const Needle::Tip tip = Needle::tipFor(degrees, NeedleLength);
     NeedleAngle = tip.radians;
     NeedleTipX = tip.x;
     NeedleTipY = tip.y;
-    Needle::paint(overlay->canvas(), tip);
-    overlay->canvasChanged();
+    overlay->redraw([&tip](Canvas &canvas) { Needle::paint(canvas, tip); });
     overlay->setProperty(NeedleDegreesProperty, degrees); // the meter's reading for a screen reader
 }
 
 void TmainForm::DrawLeads(int offset)
 {
-    Leads::paint(Img_shnur->canvas(), offset);
-    Img_shnur->canvasChanged();
-    Img_shnur->setTransparent(true);
+    Img_shnur->redraw([offset](Canvas &canvas) { Leads::paint(canvas, offset); });
 }

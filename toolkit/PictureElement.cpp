@@ -33,21 +33,6 @@ void PictureElement::setPicture(const Picture &picture)
     refreshShown();
 }
 
-Canvas &PictureElement::canvas()
-{
-    if (m_canvas.image().isNull())
-        m_canvas = Canvas(width(), height());
-    return m_canvas;
-}
-
-void PictureElement::canvasChanged()
-{
-    m_picture.format = Picture::Format::Bitmap;
-    m_picture.image = m_canvas.image();
-    m_picture.transparentIndex = -1;
-    refreshShown();
-}
-
 // The painted form is made when it is first painted: picture stores and the
 // pages not shown at start cost nothing until then.
 void PictureElement::refreshShown()

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "toolkit/Picture.h"
-#include "toolkit/rules/Canvas.h"
 
 #include <QImage>
 #include <QWidget>
@@ -44,11 +43,6 @@ public:
     void setTop(int top) { move(x(), top); }
     void setHeight(int height) { resize(width(), height); }
 
-    // The drawable bitmap of an overlay, created in the element's size on
-    // first use. Call canvasChanged() after drawing on it.
-    Canvas &canvas();
-    void canvasChanged();
-
 signals:
     void clicked();
     void mousePressed(Qt::MouseButton button, int x, int y);
@@ -72,7 +66,6 @@ private:
     QImage m_shown; // the picture as painted, see-through pixels left out
     bool m_shownCurrent = false; // m_shown is made from the present picture
     QImage m_scaled; // m_shown scaled to the element's size, for a stretch that shrinks by more than half
-    Canvas m_canvas;
     bool m_autoSize = false;
     bool m_stretch = false;
     bool m_transparent = false;

@@ -5,6 +5,7 @@
 #include "overlays/rules/Leads.h"
 #include "overlays/rules/Needle.h"
 #include "tests/soak/MagnetWatch.h"
+#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/rules/Colours.h"

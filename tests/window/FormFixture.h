@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 #include "tests/window/RecordingDisplay.h"
+#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/OverlayElement.h"
+
+OverlayElement::OverlayElement(QWidget *page, QRgb pen, QRgb brush)
+    : PictureElement(page)
+    , m_pen(pen)
+    , m_brush(brush)
+{ }
+
+void OverlayElement::prepare()
+{
+    Canvas &canvas = bitmap();
+    canvas.setPenColor(m_pen);
+    canvas.setBrushColor(m_brush);
+    canvas.fillRect(0, 0, width(), height());
+    showBitmap();
+}
+
+// Made in the element's size on first use.
+Canvas &OverlayElement::bitmap()
+{
+    if (m_canvas.image().isNull())
+        m_canvas = Canvas(width(), height());
+    return m_canvas;
+}
+
+// The drawings clear the whole bitmap, so the whole element is repainted.
+void OverlayElement::showBitmap()
+{
+    Picture shown;
+    shown.format = Picture::Format::Bitmap;
+    shown.image = m_canvas.image();
+    setPicture(shown);
+}
