@@ -80,30 +80,23 @@ struct ElementRow
     OverlayElement *TmainForm::*overlayPointer = nullptr;
     SpeedButton *TmainForm::*buttonPointer = nullptr;
 
+    // Binds the row to the member that holds its element; a member of the
+    // wrong kind of element does not compile.
     constexpr ElementRow boundTo(PictureElement *TmainForm::*member) const
     {
-        if (kind != Kind::Picture && kind != Kind::Store)
-            throw "only a picture or a store is held by a picture member";
-        ElementRow row = *this;
-        row.picturePointer = member;
-        return row;
+        return holdingIn(&ElementRow::picturePointer, member, kind == Kind::Picture || kind == Kind::Store);
     }
     constexpr ElementRow boundTo(OverlayElement *TmainForm::*member) const
     {
-        if (kind != Kind::Overlay)
-            throw "only an overlay is held by an overlay member";
-        ElementRow row = *this;
-        row.overlayPointer = member;
-        return row;
+        return holdingIn(&ElementRow::overlayPointer, member, kind == Kind::Overlay);
     }
     constexpr ElementRow boundTo(SpeedButton *TmainForm::*member) const
     {
-        if (kind != Kind::SpeedButton)
-            throw "only a speed button is held by a speed button member";
-        ElementRow row = *this;
-        row.buttonPointer = member;
-        return row;
+        return holdingIn(&ElementRow::buttonPointer, member, kind == Kind::SpeedButton);
     }
+    constexpr bool holds(PictureElement *TmainForm::*member) const { return picturePointer == member; }
+    constexpr bool holds(OverlayElement *TmainForm::*member) const { return overlayPointer == member; }
+    constexpr bool holds(SpeedButton *TmainForm::*member) const { return buttonPointer == member; }
 
     constexpr ElementRow onClick(void (TmainForm::*click)()) const
     {
@@ -121,31 +114,26 @@ struct ElementRow
         row.on.mouseUp = up;
         return row;
     }
+
+private:
+    template<typename Pointer>
+    constexpr ElementRow holdingIn(Pointer ElementRow::*column, Pointer member, bool fitsKind) const
+    {
+        if (!fitsKind)
+            throw "the member holds another kind of element than the row makes";
+        ElementRow row = *this;
+        row.*column = member;
+        return row;
+    }
 };
 
 // How many rows hold the element of the member; each member the handlers
 // work on is held by exactly one (checked at compile time beside each table).
-constexpr int rowsHolding(std::span<const ElementRow> rows, PictureElement *TmainForm::*member)
+template<typename Member> constexpr int rowsHolding(std::span<const ElementRow> rows, Member member)
 {
     int holding = 0;
     for (const ElementRow &row : rows)
-        holding += row.picturePointer == member ? 1 : 0;
-    return holding;
-}
-
-constexpr int rowsHolding(std::span<const ElementRow> rows, OverlayElement *TmainForm::*member)
-{
-    int holding = 0;
-    for (const ElementRow &row : rows)
-        holding += row.overlayPointer == member ? 1 : 0;
-    return holding;
-}
-
-constexpr int rowsHolding(std::span<const ElementRow> rows, SpeedButton *TmainForm::*member)
-{
-    int holding = 0;
-    for (const ElementRow &row : rows)
-        holding += row.buttonPointer == member ? 1 : 0;
+        holding += row.holds(member) ? 1 : 0;
     return holding;
 }
 
