@@ -152,24 +152,27 @@ bool isNoting(const struct sigaction &action)
 // the program is told of its own handler as the one in place.
 extern "C" int sigaction(int number, const struct sigaction *action, struct sigaction *previous)
 {
-    const bool terminating = number == SIGTERM || number == SIGINT || number == SIGHUP;
-    const struct sigaction program = action ? *action : programActions[number];
-    struct sigaction noting = program;
-    const bool note = action && terminating && handlesItself(program) && !isNoting(program);
+    if (number != SIGTERM && number != SIGINT && number != SIGHUP)
+        return libcSigaction()(number, action, previous);
+    const struct sigaction before = programActions[number];
+    const bool note = action && handlesItself(*action) && !isNoting(*action);
+    struct sigaction noting = {};
     if (note) {
         if (const char *fd = std::getenv("LAB11_BENCH_FD"))
             noteDescriptor = std::atoi(fd);
+        // In place before the note can run.
+        programActions[number] = *action;
+        noting = *action;
         noting.sa_flags |= SA_SIGINFO;
         noting.sa_sigaction = noteTermination;
     }
-    const struct sigaction before = programActions[number];
     const int result = libcSigaction()(number, note ? &noting : action, previous);
-    if (result != 0)
+    if (result != 0) {
+        programActions[number] = before;
         return result;
-    if (previous && terminating && isNoting(*previous))
+    }
+    if (previous && isNoting(*previous))
         *previous = before;
-    if (note)
-        programActions[number] = program;
     return result;
 }
 
