@@ -9,6 +9,10 @@
 // write "cpu <ns>": the CPU time the process has used, to the nanosecond.
 // With LAB11_BENCH_QUIT=1 the program ends right after its first frame, for a
 // profiler's count of the start (valgrind --tool=callgrind).
+// A program that handles SIGTERM, SIGINT or SIGHUP itself ends with status 0
+// on them, which looks like an ordinary end: the shim stands in for sigaction
+// too, and before the program's own handler runs it writes "signal <number>
+// from <sender's pid>", so that the launcher can name the cause.
 // The program itself is not changed.
 #include <QApplication>
 #include <QBackingStore>
@@ -85,7 +89,92 @@ void tourPages()
 
 bool firstFrameSeen = false;
 
+// Only async-signal-safe calls: write.
+void writeNumber(char *&at, unsigned long value)
+{
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value);
+    while (count)
+        *at++ = digits[--count];
+}
+
+using SignalAction = int (*)(int, const struct sigaction *, struct sigaction *);
+
+SignalAction libcSigaction()
+{
+    static const auto function = reinterpret_cast<SignalAction>(dlsym(RTLD_NEXT, "sigaction"));
+    return function;
+}
+
+// A handler of the program's own, not a default or ignoring.
+bool handlesItself(const struct sigaction &action)
+{
+    return (action.sa_flags & SA_SIGINFO) || (action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN);
+}
+
+struct sigaction programActions[NSIG];
+int noteDescriptor = -1;
+
+void noteTermination(int number, siginfo_t *info, void *context)
+{
+    if (noteDescriptor >= 0) {
+        char line[64];
+        char *at = line;
+        for (const char c : {'s', 'i', 'g', 'n', 'a', 'l', ' '})
+            *at++ = c;
+        writeNumber(at, static_cast<unsigned long>(number));
+        for (const char c : {' ', 'f', 'r', 'o', 'm', ' '})
+            *at++ = c;
+        writeNumber(at, static_cast<unsigned long>(info ? info->si_pid : 0));
+        *at++ = '\n';
+        const ssize_t written = ::write(noteDescriptor, line, static_cast<size_t>(at - line));
+        (void)written;
+    }
+    const struct sigaction &program = programActions[number];
+    if (program.sa_flags & SA_SIGINFO)
+        program.sa_sigaction(number, info, context);
+    else
+        program.sa_handler(number);
+}
+
+bool isNoting(const struct sigaction &action)
+{
+    return (action.sa_flags & SA_SIGINFO) && action.sa_sigaction == noteTermination;
+}
+
 } // namespace
+
+// The program's own handlers of the termination signals run behind the note;
+// the program is told of its own handler as the one in place.
+extern "C" int sigaction(int number, const struct sigaction *action, struct sigaction *previous)
+{
+    if (number != SIGTERM && number != SIGINT && number != SIGHUP)
+        return libcSigaction()(number, action, previous);
+    const struct sigaction before = programActions[number];
+    const bool note = action && handlesItself(*action) && !isNoting(*action);
+    struct sigaction noting = {};
+    if (note) {
+        if (const char *fd = std::getenv("LAB11_BENCH_FD"))
+            noteDescriptor = std::atoi(fd);
+        // In place before the note can run.
+        programActions[number] = *action;
+        noting = *action;
+        noting.sa_flags |= SA_SIGINFO;
+        noting.sa_sigaction = noteTermination;
+    }
+    const int result = libcSigaction()(number, note ? &noting : action, previous);
+    if (result != 0) {
+        programActions[number] = before;
+        return result;
+    }
+    if (previous && isNoting(*previous))
+        *previous = before;
+    return result;
+}
 
 void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &offset)
 {

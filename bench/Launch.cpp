@@ -8,6 +8,9 @@
 //               /proc/<pid>/stat (clock ticks, 10 ms here) and as the process
 //               itself counts it (nanoseconds, asked through the shim with
 //               SIGUSR1), and its wake-ups (context switches of all threads).
+// A program that ends before its report is named with how it ended, the
+// termination signals it was sent and by whom (through the shim), and the end
+// of its output.
 // usage: bench_launch [--runs N] [--idle-seconds S] [--platform NAME]
 //                     [--verbose] --shim LIB PROGRAM BARE
 #include <fcntl.h>
@@ -18,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +38,14 @@ extern char **environ;
 namespace {
 
 std::vector<pid_t> running; // what a failure must not leave behind
+std::vector<std::string> outputFiles; // the programs' output, removed at the end
+
+void removeOutputFiles()
+{
+    for (const std::string &path : outputFiles)
+        unlink(path.c_str());
+    outputFiles.clear();
+}
 
 [[noreturn]] void fail(const std::string &why)
 {
@@ -42,6 +54,7 @@ std::vector<pid_t> running; // what a failure must not leave behind
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
+    removeOutputFiles();
     std::exit(1);
 }
 
@@ -68,7 +81,67 @@ struct Child
     int reports = -1; // read end of the shim's descriptor
     long long started = 0;
     std::string buffer;
+    std::string output; // the file its standard output and error go to
+    std::string signals; // the termination signals it was sent, and by whom
 };
+
+// Where the program's output goes, unless it goes to the terminal: a file of
+// its own, whose end is shown should the program end too early.
+std::string outputFile()
+{
+    const char *folder = std::getenv("TMPDIR");
+    std::string path = std::string(folder && *folder ? folder : "/tmp") + "/bench_launch.XXXXXX";
+    const int fd = mkstemp(path.data());
+    if (fd < 0)
+        fail("no temporary file in " + path);
+    close(fd);
+    outputFiles.push_back(path);
+    return path;
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The last lines of a file, indented under a failure's line.
+std::string lastLines(const std::string &path, int count)
+{
+    std::string text = readFile(path);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    if (text.empty())
+        return "";
+    size_t from = text.size();
+    for (int lines = 0; lines < count && from != std::string::npos && from > 0; ++lines)
+        from = text.rfind('\n', from - 1);
+    std::string tail = text.substr(from == std::string::npos ? 0 : from + 1);
+    std::string indented = "\n  | ";
+    for (const char c : tail)
+        indented += c == '\n' ? std::string("\n  | ") : std::string(1, c);
+    return indented;
+}
+
+// "signal 15 from 1234": the shim's note of a termination signal that the
+// program handles itself, with the sender's command line, read while the
+// sender may still run.
+std::string describeSignal(const std::string &line)
+{
+    std::istringstream fields(line.substr(7));
+    int number = 0;
+    std::string from;
+    long sender = 0;
+    fields >> number >> from >> sender;
+    std::string command = readFile("/proc/" + std::to_string(sender) + "/cmdline");
+    std::replace(command.begin(), command.end(), '\0', ' ');
+    while (!command.empty() && command.back() == ' ')
+        command.pop_back();
+    return "signal " + std::to_string(number) + " (" + strsignal(number) + ") from pid " + std::to_string(sender)
+        + (command.empty() ? std::string(" (gone)") : " (" + command + ")");
+}
 
 Child start(const Options &options, const std::string &program, bool tour)
 {
@@ -99,16 +172,19 @@ Child start(const Options &options, const std::string &program, bool tour)
     char *argv[] = {path.data(), nullptr};
 
     Child child;
+    if (!options.verbose)
+        child.output = outputFile();
     child.started = monotonicNs();
     child.pid = fork();
     if (child.pid < 0)
         fail("no fork");
     if (child.pid == 0) {
         if (!options.verbose) {
-            const int null = open("/dev/null", O_RDWR);
+            const int null = open("/dev/null", O_RDONLY);
+            const int output = open(child.output.c_str(), O_WRONLY | O_TRUNC);
             dup2(null, 0);
-            dup2(null, 1);
-            dup2(null, 2);
+            dup2(output, 1);
+            dup2(output, 2);
         }
         signal(SIGINT, SIG_DFL);
         signal(SIGTERM, SIG_DFL);
@@ -121,7 +197,28 @@ Child start(const Options &options, const std::string &program, bool tour)
     return child;
 }
 
-// The next line the shim writes, within 30 s.
+// A program that ended before its report: how, after which signals, and the
+// end of what it wrote.
+[[noreturn]] void failEnded(Child &child, const std::string &program)
+{
+    int status = 0;
+    while (waitpid(child.pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            fail(program + " ended before it reported, and its status is lost: " + std::strerror(errno));
+    }
+    std::erase(running, child.pid);
+    std::string how = WIFSIGNALED(status)
+        ? "killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")"
+        : "exit status " + std::to_string(WEXITSTATUS(status));
+    if (!child.signals.empty())
+        how += ", after " + child.signals;
+    const std::string output = child.output.empty() ? "" : lastLines(child.output, 20);
+    fail(program + " ended before it reported (" + how + ")"
+        + (output.empty() ? std::string("; it wrote nothing") : "; the end of its output:" + output));
+}
+
+// The next line the shim writes, within 30 s. The notes of signals the
+// program was sent are kept for a failure's message.
 std::string nextReport(Child &child, const std::string &program)
 {
     const long long deadline = monotonicNs() + 30'000'000'000LL;
@@ -130,6 +227,10 @@ std::string nextReport(Child &child, const std::string &program)
         if (end != std::string::npos) {
             std::string line = child.buffer.substr(0, end);
             child.buffer.erase(0, end + 1);
+            if (line.rfind("signal ", 0) == 0) {
+                child.signals += (child.signals.empty() ? "" : ", ") + describeSignal(line);
+                continue;
+            }
             return line;
         }
         const long long left = deadline - monotonicNs();
@@ -140,14 +241,10 @@ std::string nextReport(Child &child, const std::string &program)
             continue;
         char bytes[256];
         const ssize_t got = read(child.reports, bytes, sizeof bytes);
-        if (got <= 0) {
-            int status = 0;
-            waitpid(child.pid, &status, 0);
-            std::erase(running, child.pid);
-            const std::string how = WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                                        : "exit status " + std::to_string(WEXITSTATUS(status));
-            fail(program + " ended before it reported (" + how + "; run with --verbose to see its output)");
-        }
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            failEnded(child, program);
         child.buffer.append(bytes, static_cast<size_t>(got));
     }
 }
@@ -175,14 +272,10 @@ void stop(Child &child)
     }
     std::erase(running, child.pid);
     close(child.reports);
-}
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    if (!child.output.empty()) {
+        unlink(child.output.c_str());
+        std::erase(outputFiles, child.output);
+    }
 }
 
 long statusField(const std::string &status, const char *name)

@@ -10,7 +10,8 @@ from gi.repository import GLib
 
 import pyatspi
 
-from atspi_client import PAGES, differing_pixels, expect_equal, fail, fresh, run, showing, states, text_of, within
+from atspi_client import (PAGES, REACTION_SECONDS, differing_pixels, expect_equal, fail, fresh, run, showing, states,
+                          text_of, within)
 
 LABEL, IMAGE, BUTTON, SLIDER = pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_SLIDER
 
@@ -138,7 +139,7 @@ class Announcements:
                 context.iteration(False)
             return (name, description) in self.heard
 
-        within(10, heard, f'an announcement "{name}: {description}" (heard {self.heard[-6:]})')
+        within(REACTION_SECONDS, heard, f'an announcement "{name}: {description}" (heard {self.heard[-6:]})')
 
 
 def check_instruments(program):
@@ -149,7 +150,7 @@ def check_instruments(program):
     program.wait_reading("Опыт 1", "динамометр", "1 Н")
 
     program.press(switch)
-    within(10, lambda: {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED} <= states(switch),
+    within(REACTION_SECONDS, lambda: {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED} <= states(switch),
            "the switch pressed and checked after its press action")
     if not fresh(switch).description.startswith("цепь замкнута"):
         fail(f'the closed switch says "{switch.description}"')
@@ -169,7 +170,7 @@ def check_instruments(program):
     program.press(program.element("Опыт 1", "изменить направление тока"))
     program.wait_reading("Опыт 1", "динамометр", "0 Н")
     program.press(switch)
-    within(10, lambda: not states(switch) & {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED},
+    within(REACTION_SECONDS, lambda: not states(switch) & {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED},
            "the switch released after a second press")
     program.wait_reading("Опыт 1", "амперметр", "0 А")
     program.wait_reading("Опыт 1", "динамометр", "1 Н")
@@ -196,9 +197,10 @@ def check_keyboard(program):
     program.focus()
     # Tab order: титульный лист, ход работы, задание 1, вопросы, выход, задание 2.
     program.keys("Tab", "Tab", "space")
-    within(10, lambda: program.shown_page() == "Опыт 1", "experiment 1 shown after Tab, Tab, Space")
+    within(REACTION_SECONDS, lambda: program.shown_page() == "Опыт 1", "experiment 1 shown after Tab, Tab, Space")
     program.keys("r")  # the key К in the Latin layout
-    within(10, lambda: pyatspi.STATE_PRESSED in states(program.element("Опыт 1", "ключ")), "switch closed by К")
+    within(REACTION_SECONDS, lambda: pyatspi.STATE_PRESSED in states(program.element("Опыт 1", "ключ")),
+           "switch closed by К")
     for keys, left, ammeter, dynamometer in [
         (["Right"], 520, "0,1 А", "1,05 Н"),
         (["Right", "Right", "Left"], 530, "0,2 А", "1,1 Н"),
@@ -226,7 +228,8 @@ def check_keyboard(program):
     expect_pictures_equal(back_by_keys, back_by_mouse, "experiment 1 back at the start")
 
     program.keys("Tab", "Tab", "Tab", "space")
-    within(10, lambda: program.shown_page() == "Опыт 2", "experiment 2 shown after Tab to задание 2 and Space")
+    within(REACTION_SECONDS, lambda: program.shown_page() == "Опыт 2",
+           "experiment 2 shown after Tab to задание 2 and Space")
     program.keys("Cyrillic_ka")  # the key К in the Russian layout
     program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка вправо")
     for keys, left, ring in [

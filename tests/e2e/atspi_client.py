@@ -13,6 +13,12 @@ TITLE = "Лабораторные работы, 11 класс"
 PAGES = ["Лабораторная работа", "Ход работы", "Опыт 1", "Опыт 2", "Контрольные вопросы"]
 
 
+# How long the program may take to answer a key, a click or an action. An idle
+# machine sees the answer within a second; the bound is for a loaded two-core
+# one running the whole suite, sanitizers on: a wrong answer fails either way.
+REACTION_SECONDS = 30
+
+
 class Failure(Exception):
     pass
 
@@ -100,7 +106,8 @@ class Program:
     def open(self, button, caption):
         """Presses a page button (a press action clicks it a moment later) and waits for its page."""
         self.press(self.button(button))
-        within(10, lambda: self.shown_page() == caption, f'"{caption}" the only page showing after "{button}"')
+        within(REACTION_SECONDS, lambda: self.shown_page() == caption,
+               f'"{caption}" the only page showing after "{button}"')
 
     def button(self, caption):
         for child in self.window:
@@ -122,7 +129,7 @@ class Program:
         return self.description(page, meter)
 
     def wait_reading(self, page, meter, expected):
-        within(10, lambda: self.reading(page, meter) == expected,
+        within(REACTION_SECONDS, lambda: self.reading(page, meter) == expected,
                f'{meter} reads "{expected}" (it reads "{self.reading(page, meter)}")')
 
     def press(self, node):
@@ -139,11 +146,12 @@ class Program:
         return fresh(self.element(page, name, pyatspi.ROLE_SLIDER)).queryValue().currentValue
 
     def wait_value(self, page, name, value, what):
-        within(10, lambda: self.value(page, name) == value, f"{what}: {name} at {value} (at {self.value(page, name)})")
+        within(REACTION_SECONDS, lambda: self.value(page, name) == value,
+               f"{what}: {name} at {value} (at {self.value(page, name)})")
 
     def set_value(self, page, name, value):
         self.element(page, name, pyatspi.ROLE_SLIDER).queryValue().currentValue = value
-        within(10, lambda: self.value(page, name) == value, f"{name} at {value}")
+        within(REACTION_SECONDS, lambda: self.value(page, name) == value, f"{name} at {value}")
 
     # --- the pupil's hands
     def keys(self, *keys):

@@ -215,6 +215,21 @@ e2e_expect_display() {
     fi
 }
 
+# Gives each keysym a keycode of its own in the server's keymap, for good,
+# before the program starts. xdotool presses a keysym the keymap lacks by
+# binding a spare keycode to it and unbinding it right after the press; a
+# program still busy when the press arrives looks the keycode up in the map
+# as it is by then, finds nothing there and loses the key.
+e2e_bind_keysyms() {
+    local keysym free
+    mapfile -t free < <(xmodmap -pke | awk 'NF == 3 { print $2 }')
+    [ "${#free[@]}" -ge $# ] || e2e_fail "the keymap has ${#free[@]} free keycodes, $# are needed"
+    for keysym in "$@"; do
+        xmodmap -e "keycode ${free[0]} = $keysym" || e2e_fail "xmodmap cannot bind $keysym"
+        free=("${free[@]:1}")
+    done
+}
+
 # Starts the program on the server; its signals at their defaults, as a
 # program started from a desktop has them (a shell would leave SIGINT ignored).
 e2e_start_program() {
