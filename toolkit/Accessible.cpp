@@ -17,12 +17,12 @@ namespace {
 
 // The description of one element, kept as a child of it, so it lives and
 // dies with the element.
-class Spec : public QObject
+class Spoken : public QObject
 {
     Q_OBJECT
 
 public:
-    Spec(QWidget *element, Description description)
+    Spoken(QWidget *element, Description description)
         : QObject(element)
         , description(std::move(description))
     { }
@@ -71,9 +71,9 @@ private:
     bool m_shown = false;
 };
 
-Spec *specOf(const QObject *object)
+Spoken *spokenOf(const QObject *object)
 {
-    return object ? object->findChild<Spec *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return object ? object->findChild<Spoken *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 ReadingOrder *orderOf(const QObject *object)
@@ -178,21 +178,21 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const Spec *spec = specOf(object());
-        if (!spec)
+        const Spoken *spoken = spokenOf(object());
+        if (!spoken)
             return {};
         switch (kind) {
         case QAccessible::Name:
-            return spec->description.name;
+            return spoken->description.name;
         case QAccessible::Description: {
-            const QString state = spec->state();
-            const QString &hint = spec->description.hint;
+            const QString state = spoken->state();
+            const QString &hint = spoken->description.hint;
             return state.isEmpty() ? hint : hint.isEmpty() ? state : state + QStringLiteral(". ") + hint;
         }
         case QAccessible::Value:
-            if (spec->description.role == Role::Slider)
+            if (spoken->description.role == Role::Slider)
                 return QString::number(widget()->x());
-            return spec->state();
+            return spoken->state();
         default:
             return {};
         }
@@ -283,8 +283,8 @@ private:
     const Description &description() const
     {
         static const Description none;
-        const Spec *spec = specOf(object());
-        return spec ? spec->description : none;
+        const Spoken *spoken = spokenOf(object());
+        return spoken ? spoken->description : none;
     }
     QString whole() const { return description().name; }
 };
@@ -326,10 +326,10 @@ void install()
 
 void describe(QWidget *element, Description description)
 {
-    delete specOf(element);
-    auto *spec = new Spec(element, std::move(description));
-    spec->spokenState = spec->state();
-    spec->spokenValue = spec->value();
+    delete spokenOf(element);
+    auto *spoken = new Spoken(element, std::move(description));
+    spoken->spokenState = spoken->state();
+    spoken->spokenValue = spoken->value();
 }
 
 void setReadingOrder(QWidget *page, const QList<QWidget *> &elements)
@@ -345,17 +345,17 @@ void refresh(QWidget *page)
     if (!order || !QAccessible::isActive())
         return;
     for (const QPointer<QWidget> &element : order->elements) {
-        Spec *spec = specOf(element);
-        if (!spec)
+        Spoken *spoken = spokenOf(element);
+        if (!spoken)
             continue;
-        if (spec->description.role == Role::Slider && spec->value() != spec->spokenValue) {
-            spec->spokenValue = spec->value();
-            QAccessibleValueChangeEvent change(element, spec->spokenValue);
+        if (spoken->description.role == Role::Slider && spoken->value() != spoken->spokenValue) {
+            spoken->spokenValue = spoken->value();
+            QAccessibleValueChangeEvent change(element, spoken->spokenValue);
             QAccessible::updateAccessibility(&change);
         }
-        if (QString now = spec->state(); now != spec->spokenState) {
-            spec->spokenState = std::move(now);
-            announce(element, spec->description);
+        if (QString now = spoken->state(); now != spoken->spokenState) {
+            spoken->spokenState = std::move(now);
+            announce(element, spoken->description);
         }
     }
 }
