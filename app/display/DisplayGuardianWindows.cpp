@@ -64,8 +64,10 @@ int guard(HANDLE link, HANDLE ready)
             return 0;
     }
     // Should the settings found be refused, the ones stored for the user
-    // come back: a dynamic change never touched those.
-    if (!known || ChangeDisplaySettingsA(&found, 0) != DISP_CHANGE_SUCCESSFUL)
+    // come back: a dynamic change never touched those. CDS_RESET: this
+    // process's view of the current mode may still be the one found at start,
+    // and a change to an equal mode would then be skipped.
+    if (!known || ChangeDisplaySettingsA(&found, CDS_RESET) != DISP_CHANGE_SUCCESSFUL)
         ChangeDisplaySettingsA(nullptr, 0);
     if (running)
         CloseHandle(running);
