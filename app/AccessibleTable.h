@@ -33,5 +33,16 @@ std::span<const AccessibleRow> Experiment1Access(); // experiment1/Accessibility
 std::span<const AccessibleRow> Experiment2Access(); // experiment2/Accessibility.cpp
 std::span<const AccessibleRow> QuestionsPageAccess(); // content/Accessibility.cpp
 
+// The words both experiments speak for their switch and their current.
+inline QString circuitWords(bool closed)
+{
+    return closed ? QStringLiteral("цепь замкнута") : QStringLiteral("цепь разомкнута");
+}
+
+inline QString currentWords(bool clockwise)
+{
+    return clockwise ? QStringLiteral("по часовой стрелке") : QStringLiteral("против часовой стрелки");
+}
+
 // The angle of the needle last drawn on a meter's overlay, kept on the overlay.
 inline constexpr char NeedleDegreesProperty[] = "needleDegrees";

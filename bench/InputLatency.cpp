@@ -8,6 +8,8 @@
 // that size under the pointer on every motion. Prints as JSON the times in
 // milliseconds.
 // usage: bench_input_latency [--runs N] PROGRAM BARE    (DISPLAY must be set)
+#include "bench/JsonList.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -237,17 +239,6 @@ std::vector<double> measure(
     return times;
 }
 
-std::string list(const std::vector<double> &values)
-{
-    std::string out = "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%s%.3f", i ? ", " : "", values[i]);
-        out += number;
-    }
-    return out + "]";
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -274,7 +265,7 @@ int main(int argc, char **argv)
     const std::vector<double> lab
         = measure(display, damageEvent, programs[0], "Лабораторные работы, 11 класс", true, runs);
     const std::vector<double> bare = measure(display, damageEvent, programs[1], "bare", false, runs);
-    std::printf("{\"program\": %s,\n \"bare\": %s}\n", list(lab).c_str(), list(bare).c_str());
+    std::printf("{\"program\": %s,\n \"bare\": %s}\n", jsonList(lab).c_str(), jsonList(bare).c_str());
     XCloseDisplay(display);
     return 0;
 }

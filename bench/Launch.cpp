@@ -13,6 +13,8 @@
 // of its output.
 // usage: bench_launch [--runs N] [--idle-seconds S] [--platform NAME]
 //                     [--verbose] --shim LIB PROGRAM BARE
+#include "bench/JsonList.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -325,17 +327,6 @@ CpuSample sampleCpu(Child &child, const std::string &program)
     return sample;
 }
 
-std::string list(const std::vector<double> &values)
-{
-    std::string out = "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%s%.3f", i ? ", " : "", values[i]);
-        out += number;
-    }
-    return out + "]";
-}
-
 Options parse(int argc, char **argv)
 {
     Options options;
@@ -426,7 +417,7 @@ int main(int argc, char **argv)
                 " \"startup_ms\": {\"program\": %s,\n                \"bare\": %s},\n"
                 " \"hwm_kb\": {\"program\": %s, \"bare\": %s},\n"
                 " \"idle\": {%s}}\n",
-        options.platform.c_str(), options.runs, options.idleSeconds, list(startup[0]).c_str(), list(startup[1]).c_str(),
-        list(hwm[0]).c_str(), list(hwm[1]).c_str(), idleJson.c_str());
+        options.platform.c_str(), options.runs, options.idleSeconds, jsonList(startup[0]).c_str(),
+        jsonList(startup[1]).c_str(), jsonList(hwm[0]).c_str(), jsonList(hwm[1]).c_str(), idleJson.c_str());
     return 0;
 }

@@ -29,13 +29,12 @@ bool circuitClosed(const TmainForm &form)
 
 QString circuit(const TmainForm &form)
 {
-    return circuitClosed(form) ? QStringLiteral("цепь замкнута") : QStringLiteral("цепь разомкнута");
+    return circuitWords(circuitClosed(form));
 }
 
 QString direction(const TmainForm &form)
 {
-    return form.moduleState().Exp1Direction == 1 ? QStringLiteral("по часовой стрелке")
-                                                 : QStringLiteral("против часовой стрелки");
+    return currentWords(form.moduleState().Exp1Direction == 1);
 }
 
 constexpr const char *SliderKeys

@@ -35,13 +35,12 @@ bool circuitClosed(const TmainForm &form)
 
 QString circuit(const TmainForm &form)
 {
-    return circuitClosed(form) ? QStringLiteral("цепь замкнута") : QStringLiteral("цепь разомкнута");
+    return circuitWords(circuitClosed(form));
 }
 
 QString direction(const TmainForm &form)
 {
-    return form.moduleState().Exp2Direction == 2 ? QStringLiteral("против часовой стрелки")
-                                                 : QStringLiteral("по часовой стрелке");
+    return currentWords(form.moduleState().Exp2Direction != 2);
 }
 
 constexpr const char *MagnetKeys

@@ -5,11 +5,13 @@ Not part of the build.  Writes PNGs of the page at rest, with the slider at
 710 in direction 1 and at 710 in direction 2:
     /usr/bin/python3 assets/art/experiment1/preview.py [out-dir]
 """
-import math
 import os
 import sys
 
 from PIL import Image, ImageDraw, ImageFont
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import meter  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "pictures", "experiment1")
@@ -39,29 +41,6 @@ def pic(name):
                 return im
             return im.convert("RGBA")
     raise FileNotFoundError(name)
-
-
-def needle_tip(deg):
-    a = math.pi * deg / 180
-    return 72 - round(math.sin(a) * 79), 79 - round(math.cos(a) * 79)
-
-
-def line_points(x0, y0, x1, y1):
-    """Bresenham from (x0, y0) towards (x1, y1), the end point left out."""
-    pts = []
-    dx, dy = abs(x1 - x0), -abs(y1 - y0)
-    sx, sy = (1 if x1 > x0 else -1), (1 if y1 > y0 else -1)
-    err = dx + dy
-    while (x0, y0) != (x1, y1):
-        pts.append((x0, y0))
-        e2 = 2 * err
-        if e2 >= dy:
-            err += dy
-            x0 += sx
-        if e2 <= dx:
-            err += dx
-            y0 += sy
-    return pts
 
 
 def wrap(draw, text, font, width):
@@ -111,8 +90,7 @@ def compose(left, direction, closed):
     bfont = ImageFont.truetype(FONT, 20)
     draw.text((752, 29), "изменить направление тока", font=bfont, fill=(0, 0, 0), anchor="mm")
     # the needle on its overlay, then the cover plate over its foot
-    tx, ty = needle_tip(60 - d)
-    for x, y in line_points(72, 79, tx, ty):
+    for x, y in meter.line(60 - d):
         if 0 <= x < 143 and 0 <= y < 79:
             page.putpixel((397 + x, 65 + y), (0, 0, 0, 255))
     put("Img_kr", 420, 128)
