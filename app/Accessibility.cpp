@@ -38,10 +38,14 @@ QString ownText(QWidget *element)
 
 } // namespace
 
-void TmainForm::describePages()
+void TmainForm::describeTitleAndButtons()
 {
     Accessible::install();
     describePage(GB0, TitlePage.elements, TitlePageAccess());
+}
+
+void TmainForm::describeRemainingPages()
+{
     describePage(GB1, ProcedurePage.elements, ProcedurePageAccess());
     describePage(GB2, Experiment1Page.elements, Experiment1Access());
     describePage(GB3, Experiment2Page.elements, Experiment2Access());

@@ -27,7 +27,7 @@ QColor colorOf(const FontSpec &wanted, const Page *page)
 
 } // namespace
 
-void TmainForm::buildPage(Page *page, std::span<const ElementRow> rows)
+void TmainForm::buildElements(Page *page, std::span<const ElementRow> rows)
 {
     for (const ElementRow &row : rows) {
         QWidget *widget = createElement(page, row);

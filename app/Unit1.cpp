@@ -18,8 +18,10 @@ namespace {
 constexpr int PageHeight = 746;
 constexpr int PageShownWidth = 1380;
 
-// The five pages, in creation order; each lives with its element rows.
+// The five pages in creation order, each with its element rows: the title
+// page, then the four it hides.
 const PageRow *const Pages[] = {&TitlePage, &ProcedurePage, &Experiment1Page, &Experiment2Page, &QuestionsPage};
+const std::span<const PageRow *const> RemainingPages = std::span(Pages).subspan(1);
 
 // The button column, in creation order.
 struct ButtonRow
@@ -54,16 +56,19 @@ QPushButton *TmainForm::*const TabOrder[] = {
 
 } // namespace
 
-TmainForm::TmainForm(std::unique_ptr<DisplayMode> display)
+TmainForm::TmainForm(std::unique_ptr<DisplayMode> display, Start start)
     : QWidget(nullptr)
     , m_display(std::move(display))
+    , m_restQueued(start == Start::Whole)
 {
     setObjectName(QStringLiteral("mainForm"));
     applyWindowSettings();
-    buildPages();
+    buildPage(TitlePage);
     buildButtons();
-    describePages();
+    describeTitleAndButtons();
     FormCreate();
+    if (start == Start::Whole)
+        buildRemainingPages();
 }
 
 TmainForm::~TmainForm()
@@ -90,26 +95,41 @@ void TmainForm::applyWindowSettings()
     qApp->installEventFilter(this);
 }
 
-void TmainForm::buildPages()
+Page *TmainForm::buildPage(const PageRow &row)
 {
-    for (const PageRow *each : Pages) {
-        const PageRow &row = *each;
-        auto *page = new Page(QString::fromUtf8(row.caption), this);
-        page->setObjectName(QString::fromLatin1(row.name));
-        page->setGeometry(row.left, row.top, row.storedWidth, PageHeight);
-        page->setFont(Fonts::font("MS Sans Serif", 16));
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::WindowText, row.fontColor);
-        palette.setColor(QPalette::Window, Colours::clWhite);
-        page->setPalette(palette);
-        if (row.background == PageBackground::OwnWhite) {
-            page->setParentColor(false);
-            page->setParentBackground(false);
-        }
-        this->*row.page = page;
-        m_elements.insert(page->objectName(), page);
-        buildPage(page, row.elements);
+    auto *page = new Page(QString::fromUtf8(row.caption), this);
+    page->setObjectName(QString::fromLatin1(row.name));
+    page->setGeometry(row.left, row.top, row.storedWidth, PageHeight);
+    page->setFont(Fonts::font("MS Sans Serif", 16));
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::WindowText, row.fontColor);
+    palette.setColor(QPalette::Window, Colours::clWhite);
+    page->setPalette(palette);
+    if (row.background == PageBackground::OwnWhite) {
+        page->setParentColor(false);
+        page->setParentBackground(false);
     }
+    this->*row.page = page;
+    m_elements.insert(page->objectName(), page);
+    buildElements(page, row.elements);
+    return page;
+}
+
+// The pages the title page hides. Built after the title page and the buttons,
+// they are put back beneath the buttons in their own creation order, hidden:
+// the title page is the one shown while they come into being.
+void TmainForm::buildRemainingPages()
+{
+    if (GB1)
+        return;
+    for (const PageRow *row : RemainingPages) {
+        Page *page = buildPage(*row);
+        page->stackUnder(Btn_tit);
+        page->setWidth(0);
+        page->show();
+    }
+    describeRemainingPages();
+    experimentsAtRest();
 }
 
 void TmainForm::buildButtons()
@@ -121,6 +141,8 @@ void TmainForm::buildButtons()
         button->setFont(Fonts::font("Arial", 19));
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoDefault(false);
+        // Every page exists before a button's own handler runs.
+        connect(button, &QPushButton::clicked, this, &TmainForm::buildRemainingPages);
         connect(button, &QPushButton::clicked, this, row.click);
         this->*row.button = button;
         m_elements.insert(button->objectName(), button);
@@ -134,6 +156,7 @@ void TmainForm::buildButtons()
 
 void TmainForm::FormCreate()
 {
+    decodeEveryPicture();
     const QSize screen = m_display->primarySize();
     SavedScreenWidth = static_cast<quint16>(screen.width());
     SavedScreenHeight = static_cast<quint16>(screen.height());
@@ -142,6 +165,24 @@ void TmainForm::FormCreate()
     ShowPage(GB0);
     Exp1Switch = 0;
     Exp1Direction = 1;
+    // The rest of the start state belongs to the experiment pages and is set
+    // as they are built: experimentsAtRest().
+}
+
+// Every picture of every page is decoded, and found sound, before the display
+// is switched: a damaged one stops the start with the screen untouched.
+void TmainForm::decodeEveryPicture()
+{
+    for (const PageRow *page : Pages)
+        for (const ElementRow &row : page->elements)
+            if (row.picture)
+                m_pictures.picture(QString::fromLatin1(row.picture));
+}
+
+// The needles at rest, the leads straight, and the two experiment pages
+// composed off-screen.
+void TmainForm::experimentsAtRest()
+{
     for (OverlayElement *overlay : {Img_str, Image11})
         overlay->prepare();
     DrawNeedle(Img_str, Exp1::NeedleRestAngle);
@@ -149,6 +190,17 @@ void TmainForm::FormCreate()
     coilAtRest();
     GB2->setDoubleBuffered(true);
     GB3->setDoubleBuffered(true);
+}
+
+// The first frame goes out with the title page alone; the other pages are
+// built right after it (a button pressed sooner builds them first).
+void TmainForm::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_restQueued)
+        return;
+    m_restQueued = true;
+    QMetaObject::invokeMethod(this, &TmainForm::buildRemainingPages, Qt::QueuedConnection);
 }
 
 void TmainForm::FormDestroy()
@@ -213,7 +265,8 @@ bool TmainForm::event(QEvent *event)
 void TmainForm::ShowPage(Page *page)
 {
     for (Page *each : {GB0, GB1, GB2, GB3, GB4})
-        each->setWidth(each == page ? PageShownWidth : 0);
+        if (each)
+            each->setWidth(each == page ? PageShownWidth : 0);
 }
 
 void TmainForm::Btn_titClick()

@@ -15,6 +15,7 @@
 #include <span>
 
 class Page;
+struct PageRow;
 class OverlayElement;
 class PictureElement;
 class QKeyEvent;
@@ -30,7 +31,11 @@ class TmainForm : public QWidget, protected ModuleState
     Q_OBJECT
 
 public:
-    explicit TmainForm(std::unique_ptr<DisplayMode> display = createPlatformDisplayMode());
+    // Whole: every page is built at once. TitleFirst: the title page and the
+    // buttons only; the pages it hides follow right after the first frame.
+    enum class Start { Whole, TitleFirst };
+
+    explicit TmainForm(std::unique_ptr<DisplayMode> display = createPlatformDisplayMode(), Start start = Start::Whole);
     ~TmainForm() override;
 
     const ModuleState &moduleState() const { return *this; }
@@ -84,17 +89,22 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyWindowSettings();
     void buildButtons();
-    void buildPages();
-    void buildPage(Page *page, std::span<const ElementRow> rows);
+    Page *buildPage(const PageRow &row);
+    void buildRemainingPages();
+    void buildElements(Page *page, std::span<const ElementRow> rows);
+    void decodeEveryPicture();
+    void experimentsAtRest();
     QWidget *createElement(Page *page, const ElementRow &row);
     void bindElement(const ElementRow &row, QWidget *widget);
     void connectHandlers(PictureElement *picture, const Handlers &on);
     void coilAtRest();
-    void describePages();
+    void describeTitleAndButtons();
+    void describeRemainingPages();
     void describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows);
     bool experimentKey(const QKeyEvent &event);
     void dragTo(PictureElement *picture, int left);
@@ -105,6 +115,7 @@ private:
     PictureLibrary m_pictures;
     QHash<QString, QWidget *> m_elements;
     QSize m_outerSize;
+    bool m_restQueued; // the pages the title page hides are built or on their way
 
 public:
     // The elements the handlers work on, named as in the window description;

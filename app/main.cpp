@@ -52,7 +52,8 @@ int main(int argc, char *argv[])
     try {
         int status = 0;
         {
-            TmainForm mainForm;
+            // The first frame shows the title page; the other pages follow it.
+            TmainForm mainForm(createPlatformDisplayMode(), TmainForm::Start::TitleFirst);
 #ifdef Q_OS_UNIX
             closeOnTerminationSignals(&mainForm);
 #endif

@@ -16,20 +16,23 @@
 
 #include <memory>
 
-// The real main window, shown on the offscreen platform, with a display that
-// only records what it is asked.
+// The real main window, started as the program starts it (the title page
+// first, the other pages right after the first frame), shown on the offscreen
+// platform, with a display that only records what it is asked.
 class FormFixture : public testing::Test
 {
 protected:
     void SetUp() override
     {
         log = std::make_shared<RecordingDisplay::Log>();
-        form = std::make_unique<TmainForm>(std::make_unique<RecordingDisplay>(QSize(1920, 1080), log));
+        form = std::make_unique<TmainForm>(
+            std::make_unique<RecordingDisplay>(QSize(1920, 1080), log), TmainForm::Start::TitleFirst);
         form->placeOnDesktop();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->GB4 != nullptr; }));
     }
 
     void TearDown() override { form.reset(); }

@@ -64,6 +64,63 @@ TEST(ShellDisplay, alreadySwitchedDisplayIsStillAskedBothTimes)
     EXPECT_EQ(log->requests, (QList<QSize> {QSize(1600, 900), QSize(1600, 900)}));
 }
 
+// The program's own start: the first frame holds the title page and the
+// buttons; the other pages come right after it, as if built at once. (Every
+// other window test, the reference pictures among them, starts this way too.)
+class TitleFirst : public testing::Test
+{
+protected:
+    std::unique_ptr<TmainForm> start()
+    {
+        return std::make_unique<TmainForm>(
+            std::make_unique<RecordingDisplay>(QSize(1920, 1080), log), TmainForm::Start::TitleFirst);
+    }
+    static QStringList childOrder(const QWidget *widget)
+    {
+        QStringList names;
+        for (const QObject *child : widget->children())
+            if (child->isWidgetType())
+                names << child->objectName();
+        return names;
+    }
+    std::shared_ptr<RecordingDisplay::Log> log = std::make_shared<RecordingDisplay::Log>();
+};
+
+TEST_F(TitleFirst, firstFrameHasTheTitlePageAndTheButtonsTheRestFollowInTheirOrder)
+{
+    const auto form = start();
+    EXPECT_TRUE(form->GB0);
+    EXPECT_FALSE(form->GB1 || form->GB2 || form->GB3 || form->GB4);
+    EXPECT_EQ(log->requests, QList<QSize> {QSize(1600, 900)});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->GB4 != nullptr; }));
+
+    // Painting order: the pages beneath the buttons, in creation order.
+    EXPECT_EQ(childOrder(form.get()),
+        QString("GB0 GB1 GB2 GB3 GB4 Btn_tit Btn_teor Btn_exp1 Button1 Btn_vopr Btn_close").split(' '));
+    const auto whole = std::make_unique<TmainForm>(std::make_unique<RecordingDisplay>(QSize(1920, 1080), log));
+    for (const char *page : {"GB0", "GB1", "GB2", "GB3", "GB4"})
+        EXPECT_EQ(childOrder(form->element(page)), childOrder(whole->element(page))) << page;
+    EXPECT_EQ(form->GB0->width(), 1380);
+    for (Page *hidden : {form->GB1, form->GB2, form->GB3, form->GB4}) {
+        EXPECT_EQ(hidden->width(), 0) << hidden->objectName().toStdString();
+        EXPECT_TRUE(hidden->isVisibleTo(form.get())) << hidden->objectName().toStdString();
+    }
+}
+
+// A click that comes before the first frame finds every page there.
+TEST_F(TitleFirst, buttonPressedBeforeTheFirstFrameShowsItsPage)
+{
+    const auto form = start();
+    form->Button1->click();
+    ASSERT_TRUE(form->GB3);
+    EXPECT_EQ(form->GB3->width(), 1380);
+    EXPECT_EQ(form->GB0->width(), 0);
+    EXPECT_EQ(form->moduleState().Exp2Direction, 1);
+    EXPECT_TRUE(form->GB2->doubleBuffered());
+}
+
 TEST_F(Shell, eachButtonShowsItsPageAndOnlyThat)
 {
     const QList<std::pair<QPushButton *, Page *>> buttons {
