@@ -2,7 +2,7 @@
 #include "toolkit/DecodePool.h"
 
 #include <QDirIterator>
-#include <QFile>
+#include <QResource>
 
 #include <algorithm>
 
@@ -20,12 +20,14 @@ constexpr unsigned MostThreads = 6;
 
 DecodePool::DecodePool()
 {
-    // Read here, on the main thread, which so makes itself known to Qt first.
+    // Each job points at its picture's bytes in the program, which stores them
+    // uncompressed: nothing is copied.
     for (QDirIterator it(Root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        QFile file(it.next());
-        if (file.fileName().endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly))
-            continue;
-        m_jobs.push_back(Job {file.fileName().mid(Root.size()), file.readAll(), std::nullopt});
+        const QResource resource(it.next());
+        const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size())
+            : resource.uncompressedData();
+        m_jobs.push_back(Job {resource.fileName().mid(Root.size()), bytes, std::nullopt});
     }
     std::sort(m_jobs.begin(), m_jobs.end(), [](const Job &a, const Job &b) { return a.bytes.size() > b.bytes.size(); });
 

@@ -15,9 +15,8 @@
 // program starts, the largest first. Created at the top of main, before the
 // application object, so that decoding overlaps the set-up of the display
 // and the fonts; PictureLibrary takes each result from it, waiting for one
-// still under way. Bitmaps are left to the library: Qt's image reader is not
-// used off the main thread, and the threads touch no QObject (a QFile is
-// one): the thread that makes the first QObject counts as the main thread.
+// still under way. The threads touch no QObject: the thread that makes the
+// first QObject counts as Qt's main thread.
 class DecodePool
 {
 public:

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/PictureDecoder.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "toolkit/rules/BitmapFile.h"
 
 #include <gif_lib.h>
 
@@ -251,19 +250,12 @@ DecodeResult decodeJpeg(const QByteArray &bytes)
 
 DecodeResult decodeBitmap(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
-        return failure(QStringLiteral("bitmap size is out of range"));
-    QImage image = reader.read();
-    if (image.isNull())
-        return failure(QStringLiteral("damaged bitmap (%1)").arg(reader.errorString()));
+    BitmapFile file = BitmapFile::read(bytes, MaxPictureSide);
+    if (file.image.isNull())
+        return failure(QStringLiteral("damaged bitmap (%1)").arg(file.error));
     Picture picture;
     picture.format = Picture::Format::Bitmap;
-    picture.image = image.convertToFormat(QImage::Format_RGB32);
+    picture.image = std::move(file.image);
     return {picture, {}};
 }
 
