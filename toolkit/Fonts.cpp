@@ -29,23 +29,43 @@ void useEmbeddedOnly()
 #endif
 }
 
+namespace {
+
+void addEmbedded(const char *file)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (!families.isEmpty())
+        embeddedFamily = families.first();
+}
+
+} // namespace
+
 void loadEmbedded()
 {
     static bool loaded = false;
     if (loaded)
         return;
     loaded = true;
-    for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            embeddedFamily = families.first();
-    }
+    addEmbedded(":/fonts/LiberationSans-Regular.ttf");
+}
+
+// No text of the window is bold today: the bold face is registered only when
+// a bold font is first asked for, not at every start.
+void loadEmbeddedBold()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    addEmbedded(":/fonts/LiberationSans-Bold.ttf");
 }
 
 QFont font(const char * /*face*/, int pixelHeight, bool bold)
 {
     loadEmbedded();
+    if (bold)
+        loadEmbeddedBold();
     QFont f(embeddedFamily);
     f.setPixelSize(pixelHeight);
     f.setBold(bold);

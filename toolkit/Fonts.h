@@ -14,8 +14,10 @@ namespace Fonts {
 // through fontconfig.
 void useEmbeddedOnly();
 
-// Registers the embedded faces once; safe to call again.
+// Registers the embedded regular face once; safe to call again. The bold
+// face follows when a bold font is first asked for.
 void loadEmbedded();
+void loadEmbeddedBold();
 
 // A face at a character height in pixels.
 QFont font(const char *face, int pixelHeight, bool bold = false);
