@@ -245,7 +245,10 @@ void apply(Display *display, const Layout &layout)
 {
     const Window root = DefaultRootWindow(display);
     const XErrorsDropped dropped(display);
-    const Resources resources(XRRGetScreenResources(display, root));
+    // The modes are known already: the server need not look at its outputs
+    // again, which on real monitors takes longer than the switch itself.
+    const Resources resources(
+        randrMinor(display) >= 3 ? XRRGetScreenResourcesCurrent(display, root) : XRRGetScreenResources(display, root));
     if (!resources)
         return;
 
