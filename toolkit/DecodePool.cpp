@@ -33,9 +33,21 @@ DecodePool::DecodePool()
 
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const size_t threads = std::min<size_t>({cores - 1, MostThreads, m_jobs.size()});
-    for (size_t i = 0; i < threads; ++i)
-        m_threads.emplace_back(&DecodePool::work, this);
+    // One thread is started here and starts the others, so that the main
+    // thread pays for one.
+    if (threads > 0)
+        m_first = std::thread(&DecodePool::startAndWork, this, threads - 1);
     running = this;
+}
+
+void DecodePool::startAndWork(size_t others)
+{
+    std::vector<std::thread> helpers;
+    for (size_t i = 0; i < others; ++i)
+        helpers.emplace_back(&DecodePool::work, this);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
 }
 
 DecodePool::~DecodePool()
@@ -45,8 +57,8 @@ DecodePool::~DecodePool()
         std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    for (std::thread &thread : m_threads)
-        thread.join();
+    if (m_first.joinable())
+        m_first.join();
 }
 
 DecodePool *DecodePool::current()

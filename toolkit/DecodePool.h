@@ -42,6 +42,7 @@ private:
         bool taken = false;
     };
 
+    void startAndWork(size_t others);
     void work();
 
     std::vector<Job> m_jobs; // largest first; the list itself never changes
@@ -49,5 +50,5 @@ private:
     bool m_stopping = false;
     std::mutex m_mutex;
     std::condition_variable m_finished;
-    std::vector<std::thread> m_threads;
+    std::thread m_first; // it starts the others and waits for them
 };
