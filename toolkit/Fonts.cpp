@@ -31,34 +31,33 @@ void useEmbeddedOnly()
 
 namespace {
 
-void addEmbedded(const char *file)
+// Each face is registered once, however often it is asked for.
+void addEmbedded(bool &added, const char *file)
 {
+    if (added)
+        return;
+    added = true;
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty())
         embeddedFamily = families.first();
 }
 
+bool regularAdded = false;
+bool boldAdded = false;
+
 } // namespace
 
 void loadEmbedded()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    addEmbedded(":/fonts/LiberationSans-Regular.ttf");
+    addEmbedded(regularAdded, ":/fonts/LiberationSans-Regular.ttf");
 }
 
 // No text of the window is bold today: the bold face is registered only when
 // a bold font is first asked for, not at every start.
 void loadEmbeddedBold()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    addEmbedded(":/fonts/LiberationSans-Bold.ttf");
+    addEmbedded(boldAdded, ":/fonts/LiberationSans-Bold.ttf");
 }
 
 QFont font(const char * /*face*/, int pixelHeight, bool bold)
