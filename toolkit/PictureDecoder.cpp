@@ -139,21 +139,27 @@ DecodeResult decodeGif(const QByteArray &bytes)
         = picture.transparentIndex >= 0 ? picture.transparentIndex : std::clamp(gif->SBackGroundColor, 0, 255);
     picture.image.fill(static_cast<uint>(ground));
 
-    std::vector<GifPixelType> line(static_cast<size_t>(desc.Width));
+    // The usual frame lies inside its screen, and its rows are decoded
+    // straight into the image; one that sticks out goes through a line.
+    const bool inside = desc.Left >= 0 && desc.Top >= 0 && desc.Left + desc.Width <= gif->SWidth
+        && desc.Top + desc.Height <= gif->SHeight;
+    const int clippedLeft = std::clamp(desc.Left, 0, gif->SWidth);
+    const int clippedRight = std::clamp(desc.Left + desc.Width, 0, gif->SWidth);
+    std::vector<GifPixelType> line(inside ? 0 : static_cast<size_t>(desc.Width));
     const std::span<const RowPass> passes = desc.Interlace ? std::span<const RowPass>(Interlaced) : InOrder;
     for (const RowPass &pass : passes) {
         for (int row = pass.first; row < desc.Height; row += pass.step) {
+            const int y = desc.Top + row;
+            if (inside) {
+                if (DGifGetLine(gif.get(), picture.image.scanLine(y) + desc.Left, desc.Width) == GIF_ERROR)
+                    return gifDamaged(*gif);
+                continue;
+            }
             if (DGifGetLine(gif.get(), line.data(), desc.Width) == GIF_ERROR)
                 return gifDamaged(*gif);
-            const int y = desc.Top + row;
-            if (y < 0 || y >= gif->SHeight)
-                continue;
-            uchar *out = picture.image.scanLine(y);
-            for (int col = 0; col < desc.Width; ++col) {
-                const int x = desc.Left + col;
-                if (x >= 0 && x < gif->SWidth)
-                    out[x] = line[static_cast<size_t>(col)];
-            }
+            if (y >= 0 && y < gif->SHeight && clippedLeft < clippedRight)
+                std::memcpy(picture.image.scanLine(y) + clippedLeft, line.data() + (clippedLeft - desc.Left),
+                    static_cast<size_t>(clippedRight - clippedLeft));
         }
     }
     return {picture, {}};
