@@ -193,7 +193,6 @@ void jpegQuiet(j_common_ptr, int)
 struct JpegWork
 {
     Picture picture;
-    std::vector<JSAMPLE> row;
     QString error;
 };
 
@@ -210,25 +209,29 @@ bool readJpeg(jpeg_decompress_struct &info, JpegErrorManager &errors, const QByt
         std::snprintf(errors.message, sizeof errors.message, "size is out of range");
         return false;
     }
-    info.out_color_space = JCS_RGB;
+    // libjpeg-turbo writes Qt's RGB32 layout itself, its fourth byte 0xFF.
+    info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&info);
-    if (info.output_components != 3) {
+    if (info.output_components != 4) {
         std::snprintf(errors.message, sizeof errors.message, "cannot be turned into RGB");
         return false;
     }
     work.picture.format = Picture::Format::Jpeg;
-    work.picture.image
-        = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
-    work.row.resize(static_cast<size_t>(info.output_width) * 3);
+    QImage &image = work.picture.image;
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        std::snprintf(errors.message, sizeof errors.message, "out of memory");
+        return false;
+    }
+    constexpr int RowsAtOnce = 16;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[1] = {work.row.data()};
         const int y = static_cast<int>(info.output_scanline);
-        if (jpeg_read_scanlines(&info, rows, 1) != 1)
+        const int count = std::min(RowsAtOnce, image.height() - y);
+        JSAMPROW rows[RowsAtOnce];
+        for (int i = 0; i < count; ++i)
+            rows[i] = image.scanLine(y + i);
+        if (jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count)) == 0)
             break;
-        auto *out = reinterpret_cast<QRgb *>(work.picture.image.scanLine(y));
-        const JSAMPLE *in = work.row.data();
-        for (JDIMENSION x = 0; x < info.output_width; ++x)
-            out[x] = qRgb(in[x * 3], in[x * 3 + 1], in[x * 3 + 2]);
     }
     jpeg_finish_decompress(&info);
     return true;
