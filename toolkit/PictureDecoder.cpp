@@ -4,13 +4,17 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "toolkit/rules/GifLzw.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -41,9 +45,47 @@ int readGifBytes(GifFileType *gif, GifByteType *buffer, int wanted)
     return count;
 }
 
+DecodeResult gifDamaged(int error)
+{
+    return failure(QStringLiteral("damaged GIF (%1)").arg(QString::fromLatin1(GifErrorString(error))));
+}
+
 DecodeResult gifDamaged(const GifFileType &gif)
 {
-    return failure(QStringLiteral("damaged GIF (%1)").arg(QString::fromLatin1(GifErrorString(gif.Error))));
+    return gifDamaged(gif.Error);
+}
+
+// The same words as giflib's for the same faults.
+DecodeResult gifDamaged(GifLzw::Outcome outcome)
+{
+    return gifDamaged(outcome == GifLzw::Outcome::EndTooSoon ? D_GIF_ERR_EOF_TOO_SOON : D_GIF_ERR_IMAGE_DEFECT);
+}
+
+// The frame's LZW data: its code size and its sub-blocks joined, read up to
+// the empty block that ends them.
+bool readFrameData(GifFileType &gif, int &codeSize, std::vector<std::uint8_t> &data)
+{
+    GifByteType *block = nullptr;
+    if (DGifGetCode(&gif, &codeSize, &block) == GIF_ERROR)
+        return false;
+    while (block) {
+        data.insert(data.end(), block + 1, block + 1 + block[0]);
+        if (DGifGetCodeNext(&gif, &block) == GIF_ERROR)
+            return false;
+    }
+    return true;
+}
+
+// Copies the part of a frame, decoded aside, that lies on its screen.
+void copyClipped(const GifImageDesc &desc, const std::uint8_t *frame, QImage &screen)
+{
+    const int left = std::clamp(desc.Left, 0, screen.width());
+    const int right = std::clamp(desc.Left + desc.Width, 0, screen.width());
+    const int top = std::clamp(desc.Top, 0, screen.height());
+    const int bottom = std::clamp(desc.Top + desc.Height, 0, screen.height());
+    for (int y = top; y < bottom && left < right; ++y)
+        std::memcpy(screen.scanLine(y) + left, frame + qsizetype(y - desc.Top) * desc.Width + (left - desc.Left),
+            static_cast<size_t>(right - left));
 }
 
 // An interlaced frame comes in four passes: every 8th row from row 0, every
@@ -70,8 +112,7 @@ struct GifCloser
 // The records are read one by one rather than with DGifSlurp, which sets
 // aside a frame's whole width x height before a single pixel comes: a damaged
 // descriptor of a few bytes would ask for gigabytes. Here the frame's size is
-// checked first and each row is decoded into one line and copied, clipped, to
-// the screen. Only the first frame counts; what follows it is not read.
+// checked first. Only the first frame counts; what follows it is not read.
 DecodeResult decodeGif(const QByteArray &bytes)
 {
     GifSource source {&bytes};
@@ -139,29 +180,41 @@ DecodeResult decodeGif(const QByteArray &bytes)
         = picture.transparentIndex >= 0 ? picture.transparentIndex : std::clamp(gif->SBackGroundColor, 0, 255);
     picture.image.fill(static_cast<uint>(ground));
 
+    int codeSize = 0;
+    std::vector<std::uint8_t> data;
+    if (!readFrameData(*gif, codeSize, data))
+        return gifDamaged(*gif);
+
     // The usual frame lies inside its screen, and its rows are decoded
-    // straight into the image; one that sticks out goes through a line.
+    // straight into the image; one that sticks out is decoded whole aside and
+    // copied, clipped.
     const bool inside = desc.Left >= 0 && desc.Top >= 0 && desc.Left + desc.Width <= gif->SWidth
         && desc.Top + desc.Height <= gif->SHeight;
-    const int clippedLeft = std::clamp(desc.Left, 0, gif->SWidth);
-    const int clippedRight = std::clamp(desc.Left + desc.Width, 0, gif->SWidth);
-    std::vector<GifPixelType> line(inside ? 0 : static_cast<size_t>(desc.Width));
-    const std::span<const RowPass> passes = desc.Interlace ? std::span<const RowPass>(Interlaced) : InOrder;
-    for (const RowPass &pass : passes) {
-        for (int row = pass.first; row < desc.Height; row += pass.step) {
-            const int y = desc.Top + row;
-            if (inside) {
-                if (DGifGetLine(gif.get(), picture.image.scanLine(y) + desc.Left, desc.Width) == GIF_ERROR)
-                    return gifDamaged(*gif);
-                continue;
-            }
-            if (DGifGetLine(gif.get(), line.data(), desc.Width) == GIF_ERROR)
-                return gifDamaged(*gif);
-            if (y >= 0 && y < gif->SHeight && clippedLeft < clippedRight)
-                std::memcpy(picture.image.scanLine(y) + clippedLeft, line.data() + (clippedLeft - desc.Left),
-                    static_cast<size_t>(clippedRight - clippedLeft));
-        }
+    std::unique_ptr<std::uint8_t[]> aside;
+    uchar *const bits = picture.image.bits();
+    const qsizetype stride = picture.image.bytesPerLine();
+    const auto rowStart = [&](int row) -> std::uint8_t * {
+        if (inside)
+            return bits + (desc.Top + row) * stride + desc.Left;
+        return aside.get() + qsizetype(row) * desc.Width;
+    };
+    if (!inside) {
+        aside.reset(new (std::nothrow) std::uint8_t[size_t(desc.Width) * size_t(desc.Height)]);
+        if (!aside)
+            return failure(QStringLiteral("out of memory for a %1 x %2 GIF frame").arg(desc.Width).arg(desc.Height));
     }
+
+    std::vector<std::uint8_t *> rows;
+    rows.reserve(static_cast<size_t>(desc.Height));
+    const std::span<const RowPass> passes = desc.Interlace ? std::span<const RowPass>(Interlaced) : InOrder;
+    for (const RowPass &pass : passes)
+        for (int row = pass.first; row < desc.Height; row += pass.step)
+            rows.push_back(rowStart(row));
+    const GifLzw::Outcome outcome = GifLzw::decode(codeSize, data, rows, desc.Width);
+    if (outcome != GifLzw::Outcome::Complete)
+        return gifDamaged(outcome);
+    if (!inside)
+        copyClipped(desc, aside.get(), picture.image);
     return {picture, {}};
 }
 
