@@ -166,6 +166,7 @@ DecodeResult decodeGif(const QByteArray &bytes)
         return failure(QStringLiteral("out of memory for a %1 x %2 GIF").arg(gif->SWidth).arg(gif->SHeight));
 
     QList<QRgb> colors;
+    colors.reserve(256);
     for (int i = 0; i < 256; ++i) {
         const GifColorType c = map->Colors[i < map->ColorCount ? i : 0];
         colors.append(qRgb(c.Red, c.Green, c.Blue));
@@ -178,10 +179,14 @@ DecodeResult decodeGif(const QByteArray &bytes)
     // if there is one, else the background colour.
     const int ground
         = picture.transparentIndex >= 0 ? picture.transparentIndex : std::clamp(gif->SBackGroundColor, 0, 255);
-    picture.image.fill(static_cast<uint>(ground));
+    const bool coversScreen
+        = desc.Left == 0 && desc.Top == 0 && desc.Width == gif->SWidth && desc.Height == gif->SHeight;
+    if (!coversScreen)
+        picture.image.fill(static_cast<uint>(ground));
 
     int codeSize = 0;
     std::vector<std::uint8_t> data;
+    data.reserve(static_cast<size_t>(bytes.size() - source.offset));
     if (!readFrameData(*gif, codeSize, data))
         return gifDamaged(*gif);
 
