@@ -98,6 +98,41 @@ struct RowPass
 constexpr RowPass Interlaced[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
 constexpr RowPass InOrder[] = {{0, 1}};
 
+// The frame's rows are decoded straight into the screen where the frame lies
+// inside it, the usual case; one that sticks out is decoded whole aside and
+// copied, clipped. Gives the error text, or none.
+QString decodeFrame(const GifImageDesc &desc, int codeSize, std::span<const std::uint8_t> data, QImage &screen)
+{
+    const bool inside = desc.Left >= 0 && desc.Top >= 0 && desc.Left + desc.Width <= screen.width()
+        && desc.Top + desc.Height <= screen.height();
+    std::unique_ptr<std::uint8_t[]> aside;
+    if (!inside) {
+        aside.reset(new (std::nothrow) std::uint8_t[size_t(desc.Width) * size_t(desc.Height)]);
+        if (!aside)
+            return QStringLiteral("out of memory for a %1 x %2 GIF frame").arg(desc.Width).arg(desc.Height);
+    }
+    uchar *const bits = screen.bits();
+    const qsizetype stride = screen.bytesPerLine();
+    const auto rowStart = [&](int row) -> std::uint8_t * {
+        if (inside)
+            return bits + (desc.Top + row) * stride + desc.Left;
+        return aside.get() + qsizetype(row) * desc.Width;
+    };
+
+    std::vector<std::uint8_t *> rows;
+    rows.reserve(static_cast<size_t>(desc.Height));
+    const std::span<const RowPass> passes = desc.Interlace ? std::span<const RowPass>(Interlaced) : InOrder;
+    for (const RowPass &pass : passes)
+        for (int row = pass.first; row < desc.Height; row += pass.step)
+            rows.push_back(rowStart(row));
+    const GifLzw::Outcome outcome = GifLzw::decode(codeSize, data, rows, desc.Width);
+    if (outcome != GifLzw::Outcome::Complete)
+        return gifDamaged(outcome).error;
+    if (!inside)
+        copyClipped(desc, aside.get(), screen);
+    return {};
+}
+
 struct GifCloser
 {
     void operator()(GifFileType *gif) const
@@ -190,36 +225,9 @@ DecodeResult decodeGif(const QByteArray &bytes)
     if (!readFrameData(*gif, codeSize, data))
         return gifDamaged(*gif);
 
-    // The usual frame lies inside its screen, and its rows are decoded
-    // straight into the image; one that sticks out is decoded whole aside and
-    // copied, clipped.
-    const bool inside = desc.Left >= 0 && desc.Top >= 0 && desc.Left + desc.Width <= gif->SWidth
-        && desc.Top + desc.Height <= gif->SHeight;
-    std::unique_ptr<std::uint8_t[]> aside;
-    uchar *const bits = picture.image.bits();
-    const qsizetype stride = picture.image.bytesPerLine();
-    const auto rowStart = [&](int row) -> std::uint8_t * {
-        if (inside)
-            return bits + (desc.Top + row) * stride + desc.Left;
-        return aside.get() + qsizetype(row) * desc.Width;
-    };
-    if (!inside) {
-        aside.reset(new (std::nothrow) std::uint8_t[size_t(desc.Width) * size_t(desc.Height)]);
-        if (!aside)
-            return failure(QStringLiteral("out of memory for a %1 x %2 GIF frame").arg(desc.Width).arg(desc.Height));
-    }
-
-    std::vector<std::uint8_t *> rows;
-    rows.reserve(static_cast<size_t>(desc.Height));
-    const std::span<const RowPass> passes = desc.Interlace ? std::span<const RowPass>(Interlaced) : InOrder;
-    for (const RowPass &pass : passes)
-        for (int row = pass.first; row < desc.Height; row += pass.step)
-            rows.push_back(rowStart(row));
-    const GifLzw::Outcome outcome = GifLzw::decode(codeSize, data, rows, desc.Width);
-    if (outcome != GifLzw::Outcome::Complete)
-        return gifDamaged(outcome);
-    if (!inside)
-        copyClipped(desc, aside.get(), picture.image);
+    const QString failed = decodeFrame(desc, codeSize, data, picture.image);
+    if (!failed.isEmpty())
+        return failure(failed);
     return {picture, {}};
 }
 
