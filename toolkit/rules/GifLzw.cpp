@@ -37,6 +37,21 @@ public:
     void copy(std::uint32_t from, std::uint32_t length)
     {
         length = std::min(length, m_total - m_position);
+        const std::uint32_t fromColumn = from % m_width;
+        const std::uint32_t toColumn = m_position % m_width;
+        // Most strings lie in one row and go to one row.
+        if (fromColumn + length <= m_width && toColumn + length <= m_width) {
+            std::memcpy(m_rows[m_position / m_width] + toColumn, m_rows[from / m_width] + fromColumn, length);
+            m_position += length;
+            return;
+        }
+        copyAcrossRows(from, length);
+    }
+
+private:
+    // A string that runs over the end of a row, copied row piece by row piece.
+    void copyAcrossRows(std::uint32_t from, std::uint32_t length)
+    {
         while (length > 0) {
             const std::uint32_t fromColumn = from % m_width;
             const std::uint32_t toColumn = m_position % m_width;
@@ -48,7 +63,6 @@ public:
         }
     }
 
-private:
     std::span<std::uint8_t *const> m_rows;
     std::uint32_t m_width;
     std::uint32_t m_total;
