@@ -79,12 +79,8 @@ public:
 
     bool read(int bits, int &code)
     {
-        while (m_count < bits) {
-            if (m_next == m_data.size())
-                return false;
-            m_buffer |= std::uint32_t(m_data[m_next++]) << m_count;
-            m_count += 8;
-        }
+        if (m_count < bits && !refill(bits))
+            return false;
         code = static_cast<int>(m_buffer & ((1u << bits) - 1));
         m_buffer >>= bits;
         m_count -= bits;
@@ -92,9 +88,30 @@ public:
     }
 
 private:
+    // Four bytes at a time where there are four, so that most codes need none.
+    bool refill(int bits)
+    {
+        if (m_data.size() - m_next >= 4) {
+            std::uint32_t next = 0;
+            for (int i = 0; i < 4; ++i)
+                next |= std::uint32_t(m_data[m_next + i]) << (8 * i);
+            m_buffer |= std::uint64_t(next) << m_count;
+            m_next += 4;
+            m_count += 32;
+            return true;
+        }
+        while (m_count < bits) {
+            if (m_next == m_data.size())
+                return false;
+            m_buffer |= std::uint64_t(m_data[m_next++]) << m_count;
+            m_count += 8;
+        }
+        return true;
+    }
+
     std::span<const std::uint8_t> m_data;
     std::size_t m_next = 0;
-    std::uint32_t m_buffer = 0;
+    std::uint64_t m_buffer = 0;
     int m_count = 0;
 };
 
