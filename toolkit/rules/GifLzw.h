@@ -9,7 +9,7 @@
 // a time: 94 million instructions for the program's three million pixels,
 // most of them see-through runs. Here every code's string is a copy of a span
 // that is already decoded plus one byte, like a back-reference in LZ77, so
-// it is written with memcpy, straight into the rows of the picture: 14
+// it is written with memcpy, straight into the rows of the picture: 12.5
 // million instructions for the same pixels.
 namespace GifLzw {
 
