@@ -2,14 +2,17 @@
 #include "toolkit/PictureDecoder.h"
 
 #include "toolkit/rules/BitmapFile.h"
+#include "toolkit/rules/GifLzw.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -40,9 +43,47 @@ int readGifBytes(GifFileType *gif, GifByteType *buffer, int wanted)
     return count;
 }
 
+DecodeResult gifDamaged(int error)
+{
+    return failure(QStringLiteral("damaged GIF (%1)").arg(QString::fromLatin1(GifErrorString(error))));
+}
+
 DecodeResult gifDamaged(const GifFileType &gif)
 {
-    return failure(QStringLiteral("damaged GIF (%1)").arg(QString::fromLatin1(GifErrorString(gif.Error))));
+    return gifDamaged(gif.Error);
+}
+
+// The same words as giflib's for the same faults.
+DecodeResult gifDamaged(GifLzw::Outcome outcome)
+{
+    return gifDamaged(outcome == GifLzw::Outcome::EndTooSoon ? D_GIF_ERR_EOF_TOO_SOON : D_GIF_ERR_IMAGE_DEFECT);
+}
+
+// The frame's LZW data: its code size and its sub-blocks joined, read up to
+// the empty block that ends them.
+bool readFrameData(GifFileType &gif, int &codeSize, std::vector<std::uint8_t> &data)
+{
+    GifByteType *block = nullptr;
+    if (DGifGetCode(&gif, &codeSize, &block) == GIF_ERROR)
+        return false;
+    while (block) {
+        data.insert(data.end(), block + 1, block + 1 + block[0]);
+        if (DGifGetCodeNext(&gif, &block) == GIF_ERROR)
+            return false;
+    }
+    return true;
+}
+
+// Copies the part of a frame, decoded aside, that lies on its screen.
+void copyClipped(const GifImageDesc &desc, const std::uint8_t *frame, QImage &screen)
+{
+    const int left = std::clamp(desc.Left, 0, screen.width());
+    const int right = std::clamp(desc.Left + desc.Width, 0, screen.width());
+    const int top = std::clamp(desc.Top, 0, screen.height());
+    const int bottom = std::clamp(desc.Top + desc.Height, 0, screen.height());
+    for (int y = top; y < bottom && left < right; ++y)
+        std::memcpy(screen.scanLine(y) + left, frame + qsizetype(y - desc.Top) * desc.Width + (left - desc.Left),
+            static_cast<size_t>(right - left));
 }
 
 // An interlaced frame comes in four passes: every 8th row from row 0, every
@@ -54,6 +95,41 @@ struct RowPass
 };
 constexpr RowPass Interlaced[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
 constexpr RowPass InOrder[] = {{0, 1}};
+
+// The frame's rows are decoded straight into the screen where the frame lies
+// inside it, the usual case; one that sticks out is decoded whole aside and
+// copied, clipped. Gives the error text, or none.
+QString decodeFrame(const GifImageDesc &desc, int codeSize, std::span<const std::uint8_t> data, QImage &screen)
+{
+    const bool inside = desc.Left >= 0 && desc.Top >= 0 && desc.Left + desc.Width <= screen.width()
+        && desc.Top + desc.Height <= screen.height();
+    std::unique_ptr<std::uint8_t[]> aside;
+    if (!inside) {
+        aside.reset(new (std::nothrow) std::uint8_t[size_t(desc.Width) * size_t(desc.Height)]);
+        if (!aside)
+            return QStringLiteral("out of memory for a %1 x %2 GIF frame").arg(desc.Width).arg(desc.Height);
+    }
+    uchar *const bits = screen.bits();
+    const qsizetype stride = screen.bytesPerLine();
+    const auto rowStart = [&](int row) -> std::uint8_t * {
+        if (inside)
+            return bits + (desc.Top + row) * stride + desc.Left;
+        return aside.get() + qsizetype(row) * desc.Width;
+    };
+
+    std::vector<std::uint8_t *> rows;
+    rows.reserve(static_cast<size_t>(desc.Height));
+    const std::span<const RowPass> passes = desc.Interlace ? std::span<const RowPass>(Interlaced) : InOrder;
+    for (const RowPass &pass : passes)
+        for (int row = pass.first; row < desc.Height; row += pass.step)
+            rows.push_back(rowStart(row));
+    const GifLzw::Outcome outcome = GifLzw::decode(codeSize, data, rows, desc.Width);
+    if (outcome != GifLzw::Outcome::Complete)
+        return gifDamaged(outcome).error;
+    if (!inside)
+        copyClipped(desc, aside.get(), screen);
+    return {};
+}
 
 struct GifCloser
 {
@@ -69,8 +145,7 @@ struct GifCloser
 // The records are read one by one rather than with DGifSlurp, which sets
 // aside a frame's whole width x height before a single pixel comes: a damaged
 // descriptor of a few bytes would ask for gigabytes. Here the frame's size is
-// checked first and each row is decoded into one line and copied, clipped, to
-// the screen. Only the first frame counts; what follows it is not read.
+// checked first. Only the first frame counts; what follows it is not read.
 DecodeResult decodeGif(const QByteArray &bytes)
 {
     GifSource source {&bytes};
@@ -124,6 +199,7 @@ DecodeResult decodeGif(const QByteArray &bytes)
         return failure(QStringLiteral("out of memory for a %1 x %2 GIF").arg(gif->SWidth).arg(gif->SHeight));
 
     QList<QRgb> colors;
+    colors.reserve(256);
     for (int i = 0; i < 256; ++i) {
         const GifColorType c = map->Colors[i < map->ColorCount ? i : 0];
         colors.append(qRgb(c.Red, c.Green, c.Blue));
@@ -136,25 +212,20 @@ DecodeResult decodeGif(const QByteArray &bytes)
     // if there is one, else the background colour.
     const int ground
         = picture.transparentIndex >= 0 ? picture.transparentIndex : std::clamp(gif->SBackGroundColor, 0, 255);
-    picture.image.fill(static_cast<uint>(ground));
+    const bool coversScreen
+        = desc.Left == 0 && desc.Top == 0 && desc.Width == gif->SWidth && desc.Height == gif->SHeight;
+    if (!coversScreen)
+        picture.image.fill(static_cast<uint>(ground));
 
-    std::vector<GifPixelType> line(static_cast<size_t>(desc.Width));
-    const std::span<const RowPass> passes = desc.Interlace ? std::span<const RowPass>(Interlaced) : InOrder;
-    for (const RowPass &pass : passes) {
-        for (int row = pass.first; row < desc.Height; row += pass.step) {
-            if (DGifGetLine(gif.get(), line.data(), desc.Width) == GIF_ERROR)
-                return gifDamaged(*gif);
-            const int y = desc.Top + row;
-            if (y < 0 || y >= gif->SHeight)
-                continue;
-            uchar *out = picture.image.scanLine(y);
-            for (int col = 0; col < desc.Width; ++col) {
-                const int x = desc.Left + col;
-                if (x >= 0 && x < gif->SWidth)
-                    out[x] = line[static_cast<size_t>(col)];
-            }
-        }
-    }
+    int codeSize = 0;
+    std::vector<std::uint8_t> data;
+    data.reserve(static_cast<size_t>(bytes.size() - source.offset));
+    if (!readFrameData(*gif, codeSize, data))
+        return gifDamaged(*gif);
+
+    const QString failed = decodeFrame(desc, codeSize, data, picture.image);
+    if (!failed.isEmpty())
+        return failure(failed);
     return {picture, {}};
 }
 
@@ -186,7 +257,6 @@ void jpegQuiet(j_common_ptr, int)
 struct JpegWork
 {
     Picture picture;
-    std::vector<JSAMPLE> row;
     QString error;
 };
 
@@ -203,25 +273,29 @@ bool readJpeg(jpeg_decompress_struct &info, JpegErrorManager &errors, const QByt
         std::snprintf(errors.message, sizeof errors.message, "size is out of range");
         return false;
     }
-    info.out_color_space = JCS_RGB;
+    // libjpeg-turbo writes Qt's RGB32 layout itself, its fourth byte 0xFF.
+    info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&info);
-    if (info.output_components != 3) {
+    if (info.output_components != 4) {
         std::snprintf(errors.message, sizeof errors.message, "cannot be turned into RGB");
         return false;
     }
     work.picture.format = Picture::Format::Jpeg;
-    work.picture.image
-        = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
-    work.row.resize(static_cast<size_t>(info.output_width) * 3);
+    QImage &image = work.picture.image;
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        std::snprintf(errors.message, sizeof errors.message, "out of memory");
+        return false;
+    }
+    constexpr int RowsAtOnce = 16;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[1] = {work.row.data()};
         const int y = static_cast<int>(info.output_scanline);
-        if (jpeg_read_scanlines(&info, rows, 1) != 1)
+        const int count = std::min(RowsAtOnce, image.height() - y);
+        JSAMPROW rows[RowsAtOnce];
+        for (int i = 0; i < count; ++i)
+            rows[i] = image.scanLine(y + i);
+        if (jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count)) == 0)
             break;
-        auto *out = reinterpret_cast<QRgb *>(work.picture.image.scanLine(y));
-        const JSAMPLE *in = work.row.data();
-        for (JDIMENSION x = 0; x < info.output_width; ++x)
-            out[x] = qRgb(in[x * 3], in[x * 3 + 1], in[x * 3 + 2]);
     }
     jpeg_finish_decompress(&info);
     return true;
