@@ -12,9 +12,10 @@ DecodePool *running = nullptr;
 
 const QString Root = QStringLiteral(":/pictures/");
 
-// A handful of threads is enough: the largest picture alone takes about a
-// quarter of the whole decoding time.
-constexpr unsigned MostThreads = 6;
+// All the pictures take about 3 ms to decode on one thread. Beyond three
+// threads the start gets slower, not faster: every thread's memory work
+// holds up the main thread setting up the application beside it.
+constexpr unsigned MostThreads = 3;
 
 } // namespace
 
