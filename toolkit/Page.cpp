@@ -34,8 +34,14 @@ void Page::applyBackground()
 void Page::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    for (const QRect &part : event->region())
-        painter.fillRect(part, palette().window());
+    // Clipped to each part on its own, the painter fills a plain rectangle
+    // instead of tracing the whole region's outline for every part.
+    const QBrush &background = palette().window();
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        painter.fillRect(part, background);
+    }
+    painter.setClipping(false);
     const QFontMetrics metrics(font());
     const int frameTop = metrics.height() / 2;
     const QRect frame(0, frameTop, width(), height() - frameTop);
