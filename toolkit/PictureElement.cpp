@@ -47,10 +47,23 @@ const QImage &PictureElement::shown()
 {
     if (!m_shownCurrent) {
         m_shown = m_picture.shown(m_transparent);
-        m_ink = InkTiles(m_shown);
+        // Bitmaps are the overlays, drawn anew on every mouse move.
+        m_ink = m_picture.format == Picture::Format::Bitmap ? InkTiles::unscanned(m_shown) : InkTiles(m_shown);
         m_shownCurrent = true;
     }
     return m_shown;
+}
+
+QList<QRect> PictureElement::opaqueParts()
+{
+    if (m_stretch || shown().isNull())
+        return {};
+    QList<QRect> parts = m_ink.opaqueParts();
+    if (!rect().contains(m_shown.rect())) {
+        for (QRect &part : parts)
+            part &= rect();
+    }
+    return parts;
 }
 
 void PictureElement::resizeEvent(QResizeEvent *)

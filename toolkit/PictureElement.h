@@ -34,6 +34,9 @@ public:
 
     void setPicture(const Picture &picture);
     const Picture &picture() const { return m_picture; }
+    // Where this element paints opaque pixels, in its own coordinates: what
+    // lies beneath them need not be painted.
+    QList<QRect> opaqueParts();
     // Gives this element its own copy of the other's picture; place, cursor,
     // events and transparency stay as they are.
     void copyPictureFrom(const PictureElement &store) { setPicture(store.picture()); }

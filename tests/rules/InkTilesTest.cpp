@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <QRegion>
 
 #include <algorithm>
 #include <functional>
@@ -141,6 +142,34 @@ TEST(InkTiles, mergesAWireDownOneColumnIntoOnePart)
     const QList<QRect> parts = InkTiles(image).inkedParts(image.rect());
     ASSERT_EQ(parts.size(), 1);
     EXPECT_EQ(parts.front(), QRect(16, 0, 16, 192));
+}
+
+// Only tiles whose every pixel is opaque count: one pixel of a tile left
+// see-through or half see-through would show what lies beneath.
+TEST(InkTiles, findsTheTilesOpaqueThroughout)
+{
+    QImage image = clear(40, 40);
+    image.fill(Ink);
+    image.setPixel(3, 3, HalfInk); // tile 0,0
+    image.setPixel(39, 39, 0); // tile 2,2, cut to 8 by 8
+    const QRegion expected = QRegion(0, 0, 40, 40) - QRegion(0, 0, 16, 16) - QRegion(32, 32, 8, 8);
+    const InkTiles tiles(image);
+    QRegion opaque;
+    for (const QRect &part : tiles.opaqueParts())
+        opaque += part;
+    EXPECT_EQ(opaque, expected);
+}
+
+TEST(InkTiles, takesAPictureWithoutAlphaOrUnscannedAsItIs)
+{
+    QImage solid(40, 20, QImage::Format_RGB32);
+    solid.fill(Qt::white);
+    EXPECT_EQ(InkTiles(solid).opaqueParts(), QList<QRect> {solid.rect()});
+    EXPECT_EQ(InkTiles::unscanned(solid).opaqueParts(), QList<QRect> {solid.rect()});
+    const QImage keyed = oneDot({3, 3});
+    const InkTiles unscanned = InkTiles::unscanned(keyed);
+    EXPECT_TRUE(unscanned.opaqueParts().isEmpty());
+    EXPECT_EQ(unscanned.inkedParts({30, 20, 10, 10}), QList<QRect> {QRect(30, 20, 10, 10)});
 }
 
 TEST(InkTiles, leavesOutAPictureWhoseInkLiesElsewhere)
