@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Page.h"
 
+#include "toolkit/PictureElement.h"
+#include "toolkit/rules/Uncovered.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -31,11 +34,33 @@ void Page::applyBackground()
     setAutoFillBackground(!m_parentColor || !m_parentBackground);
 }
 
+// The dirty parts less where a picture on the page paints opaque pixels
+// over them: the picture hides any fill there.
+QList<QRect> Page::uncoveredParts(const QRegion &dirty) const
+{
+    QList<QRect> parts(dirty.begin(), dirty.end());
+    const QRect bounds = dirty.boundingRect();
+    for (QObject *child : children()) {
+        auto *picture = qobject_cast<PictureElement *>(child);
+        if (!picture || !picture->isVisible() || !picture->geometry().intersects(bounds))
+            continue;
+        for (const QRect &opaque : picture->opaqueParts())
+            cutAway(parts, opaque.translated(picture->pos()));
+    }
+    return parts;
+}
+
 void Page::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    for (const QRect &part : event->region())
-        painter.fillRect(part, palette().window());
+    // Clipped to each part on its own, the painter fills a plain rectangle
+    // instead of tracing the whole region's outline for every part.
+    const QBrush &background = palette().window();
+    for (const QRect &part : uncoveredParts(event->region())) {
+        painter.setClipRect(part);
+        painter.fillRect(part, background);
+    }
+    painter.setClipping(false);
     const QFontMetrics metrics(font());
     const int frameTop = metrics.height() / 2;
     const QRect frame(0, frameTop, width(), height() - frameTop);

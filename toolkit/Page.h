@@ -34,6 +34,7 @@ protected:
 
 private:
     void applyBackground();
+    QList<QRect> uncoveredParts(const QRegion &dirty) const;
 
     bool m_parentColor = true;
     bool m_parentBackground = true;

@@ -31,9 +31,13 @@ QImage withBitmapKeyLeftOut(const QImage &bitmap)
     const int height = rgb.height();
     QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
     const QRgb key = reinterpret_cast<const QRgb *>(rgb.constScanLine(height - 1))[0] | 0xff000000u;
-    for (int y = 0; y < height; ++y)
-        keyOutRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), reinterpret_cast<QRgb *>(out.scanLine(y)),
-            width, key);
+    // The rows by their stride: QImage::scanLine would check for sharing on each.
+    const uchar *from = rgb.constBits();
+    uchar *to = out.bits();
+    for (int y = 0; y < height; ++y) {
+        keyOutRow(reinterpret_cast<const QRgb *>(from + y * rgb.bytesPerLine()),
+            reinterpret_cast<QRgb *>(to + y * out.bytesPerLine()), width, key);
+    }
     return out;
 }
 

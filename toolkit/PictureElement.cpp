@@ -47,9 +47,23 @@ const QImage &PictureElement::shown()
 {
     if (!m_shownCurrent) {
         m_shown = m_picture.shown(m_transparent);
+        // Bitmaps are the overlays, drawn anew on every mouse move.
+        m_ink = m_picture.format == Picture::Format::Bitmap ? InkTiles::unscanned(m_shown) : InkTiles(m_shown);
         m_shownCurrent = true;
     }
     return m_shown;
+}
+
+QList<QRect> PictureElement::opaqueParts()
+{
+    if (m_stretch || shown().isNull())
+        return {};
+    QList<QRect> parts = m_ink.opaqueParts();
+    if (!rect().contains(m_shown.rect())) {
+        for (QRect &part : parts)
+            part &= rect();
+    }
+    return parts;
 }
 
 void PictureElement::resizeEvent(QResizeEvent *)
@@ -61,26 +75,39 @@ void PictureElement::paintEvent(QPaintEvent *event)
 {
     if (shown().isNull())
         return;
+    if (!m_stretch)
+        return paintInkedParts(event->region());
     QPainter painter(this);
     const QRect dirty = event->rect();
-    if (m_stretch && paintsScaledDirectly()) {
+    if (paintsScaledDirectly()) {
         // The spring is resized on every step of a drag: the painter scales
         // just the dirty part, with the nearest pixel as QImage::scaled does.
         painter.setClipRect(dirty);
         painter.drawImage(QRectF(rect()), m_shown, QRectF(m_shown.rect()));
-    } else if (m_stretch) {
+    } else {
         if (m_scaled.size() != size())
             m_scaled = m_shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         painter.drawImage(dirty, m_scaled, dirty);
-    } else if (event->region().rectCount() > 1) {
-        // A drag leaves several separate dirty rectangles; each is drawn on
-        // its own, which keeps the painter on its plain rectangle blit.
-        for (const QRect &part : event->region()) {
+    }
+}
+
+// Only the tiles with ink are drawn: the see-through rest would leave the
+// pixels beneath as they are. A drag leaves several separate dirty
+// rectangles; each part is then clipped on its own, which keeps the painter
+// on its plain rectangle blit.
+void PictureElement::paintInkedParts(const QRegion &dirty)
+{
+    QList<QRect> parts;
+    for (const QRect &area : dirty)
+        parts += m_ink.inkedParts(area);
+    if (parts.isEmpty())
+        return;
+    QPainter painter(this);
+    const bool clipEach = dirty.rectCount() > 1;
+    for (const QRect &part : std::as_const(parts)) {
+        if (clipEach)
             painter.setClipRect(part);
-            painter.drawImage(part, m_shown, part);
-        }
-    } else {
-        painter.drawImage(dirty, m_shown, dirty);
+        painter.drawImage(part, m_shown, part);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/Picture.h"
+#include "toolkit/rules/InkTiles.h"
 
 #include <QImage>
 #include <QWidget>
@@ -33,6 +34,9 @@ public:
 
     void setPicture(const Picture &picture);
     const Picture &picture() const { return m_picture; }
+    // Where this element paints opaque pixels, in its own coordinates: what
+    // lies beneath them need not be painted.
+    QList<QRect> opaqueParts();
     // Gives this element its own copy of the other's picture; place, cursor,
     // events and transparency stay as they are.
     void copyPictureFrom(const PictureElement &store) { setPicture(store.picture()); }
@@ -61,10 +65,12 @@ private:
     const QImage &shown();
     bool reachesElement(const QPoint &pos) const;
     bool paintsScaledDirectly() const;
+    void paintInkedParts(const QRegion &dirty);
 
     Picture m_picture;
     QImage m_shown; // the picture as painted, see-through pixels left out
     bool m_shownCurrent = false; // m_shown is made from the present picture
+    InkTiles m_ink; // where m_shown is not see-through
     QImage m_scaled; // m_shown scaled to the element's size, for a stretch that shrinks by more than half
     bool m_autoSize = false;
     bool m_stretch = false;
