@@ -59,7 +59,6 @@ QPushButton *TmainForm::*const TabOrder[] = {
 TmainForm::TmainForm(std::unique_ptr<DisplayMode> display, Start start)
     : QWidget(nullptr)
     , m_display(std::move(display))
-    , m_restQueued(start == Start::Whole)
 {
     setObjectName(QStringLiteral("mainForm"));
     applyWindowSettings();
@@ -197,10 +196,9 @@ void TmainForm::experimentsAtRest()
 void TmainForm::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    if (m_restQueued)
-        return;
-    m_restQueued = true;
-    QMetaObject::invokeMethod(this, &TmainForm::buildRemainingPages, Qt::QueuedConnection);
+    // Should a second paint come first, the second call finds them built.
+    if (!GB1)
+        QMetaObject::invokeMethod(this, &TmainForm::buildRemainingPages, Qt::QueuedConnection);
 }
 
 void TmainForm::FormDestroy()

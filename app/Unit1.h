@@ -115,7 +115,6 @@ private:
     PictureLibrary m_pictures;
     QHash<QString, QWidget *> m_elements;
     QSize m_outerSize;
-    bool m_restQueued; // the pages the title page hides are built or on their way
 
 public:
     // The elements the handlers work on, named as in the window description;
