@@ -84,15 +84,21 @@ struct ElementRow
     // wrong kind of element does not compile.
     constexpr ElementRow boundTo(PictureElement *TmainForm::*member) const
     {
-        return holdingIn(&ElementRow::picturePointer, member, kind == Kind::Picture || kind == Kind::Store);
+        ElementRow row = checkedKind(kind == Kind::Picture || kind == Kind::Store);
+        row.picturePointer = member;
+        return row;
     }
     constexpr ElementRow boundTo(OverlayElement *TmainForm::*member) const
     {
-        return holdingIn(&ElementRow::overlayPointer, member, kind == Kind::Overlay);
+        ElementRow row = checkedKind(kind == Kind::Overlay);
+        row.overlayPointer = member;
+        return row;
     }
     constexpr ElementRow boundTo(SpeedButton *TmainForm::*member) const
     {
-        return holdingIn(&ElementRow::buttonPointer, member, kind == Kind::SpeedButton);
+        ElementRow row = checkedKind(kind == Kind::SpeedButton);
+        row.buttonPointer = member;
+        return row;
     }
     constexpr bool holds(PictureElement *TmainForm::*member) const { return picturePointer == member; }
     constexpr bool holds(OverlayElement *TmainForm::*member) const { return overlayPointer == member; }
@@ -116,14 +122,13 @@ struct ElementRow
     }
 
 private:
-    template<typename Pointer>
-    constexpr ElementRow holdingIn(Pointer ElementRow::*column, Pointer member, bool fitsKind) const
+    // A copy of the row, or no constant at all when the member holds another
+    // kind of element than the row makes.
+    constexpr ElementRow checkedKind(bool fitsKind) const
     {
         if (!fitsKind)
             throw "the member holds another kind of element than the row makes";
-        ElementRow row = *this;
-        row.*column = member;
-        return row;
+        return *this;
     }
 };
 
