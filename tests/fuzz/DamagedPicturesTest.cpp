@@ -62,19 +62,18 @@ std::vector<Damage> damagesOf(const QByteArray &original)
         bytes[at] = static_cast<char>(change(static_cast<uchar>(bytes[at])));
         damages.push_back({std::string(how) + " at " + std::to_string(at), bytes});
     };
+    const auto inverted = [](uchar b) { return uchar(~b); };
+    const auto zeroed = [](uchar) { return uchar(0); };
     for (qsizetype at = 0; at < std::min<qsizetype>(48, size); ++at) {
-        changed(
-            at, [](uchar b) { return uchar(~b); }, "byte inverted");
-        changed(
-            at, [](uchar) { return uchar(0); }, "byte zeroed");
+        changed(at, inverted, "byte inverted");
+        changed(at, zeroed, "byte zeroed");
     }
     if (size > 48) {
         for (int i = 0; i < 64; ++i) {
             const qsizetype at = 48 + (size - 48) * i / 64;
-            changed(
-                at, [](uchar b) { return uchar(~b); }, "byte inverted");
-            changed(
-                at, [i](uchar b) { return uchar(b ^ (1u << (i % 8))); }, "bit flipped");
+            const auto flipped = [i](uchar b) { return uchar(b ^ (1u << (i % 8))); };
+            changed(at, inverted, "byte inverted");
+            changed(at, flipped, "bit flipped");
         }
     }
     return damages;

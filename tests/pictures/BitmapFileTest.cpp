@@ -88,9 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BitmapLayouts,
 TEST(BitmapFile, embeddedBitmapsReadLikeQtsOwnReader)
 {
     int read = 0;
-    for (QDirIterator it(
-             QStringLiteral(":/pictures"), {QStringLiteral("*.bmp")}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext(); ++read) {
+    QDirIterator it(QStringLiteral(":/pictures"), {QStringLiteral("*.bmp")}, QDir::Files, QDirIterator::Subdirectories);
+    for (; it.hasNext(); ++read) {
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

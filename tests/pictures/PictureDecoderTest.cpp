@@ -50,8 +50,8 @@ QByteArray bytesOf(const std::string &name)
 std::string caseName(const testing::TestParamInfo<std::string> &info)
 {
     std::string name = info.param;
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(uchar(c)); }, '_');
+    const auto punctuation = [](char c) { return !std::isalnum(uchar(c)); };
+    std::replace_if(name.begin(), name.end(), punctuation, '_');
     return name;
 }
 

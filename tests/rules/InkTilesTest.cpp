@@ -65,11 +65,38 @@ TEST_P(InkedParts, coverEveryInkedPixelOnceWithinTheArea)
     }
 }
 
+QImage seeThrough()
+{
+    return clear(70, 50);
+}
+
+QImage opaqueWhite()
+{
+    QImage image(70, 50, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
 QImage oneDot(QPoint at, QRgb color = Ink)
 {
     QImage image = clear(70, 50);
     image.setPixel(at, color);
     return image;
+}
+
+QImage dotAt20()
+{
+    return oneDot({20, 20});
+}
+
+QImage faintestDot()
+{
+    return oneDot({5, 5}, 0x01000000u);
+}
+
+QImage dotInTheLastCorner()
+{
+    return oneDot({69, 49});
 }
 
 QImage wires()
@@ -92,44 +119,13 @@ QImage speckled()
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, InkedParts,
-    testing::Values(InkCase {"allSeeThrough", [] { return clear(70, 50); }, {0, 0, 70, 50}, 0},
-        InkCase {"opaqueWithoutAlpha",
-            [] {
-                QImage image(70, 50, QImage::Format_RGB32);
-                image.fill(Qt::white);
-                return image;
-            },
-            {5, 7, 30, 20}, 1},
-        InkCase {"dotInsideArea",
-            [] {
-                return oneDot({20, 20});
-            },
-            {0, 0, 70, 50}, 1},
-        InkCase {"dotOutsideArea",
-            [] {
-                return oneDot({20, 20});
-            },
-            {40, 0, 30, 50}, 0},
-        InkCase {"dotInTileButNotArea",
-            [] {
-                return oneDot({20, 20});
-            },
-            {16, 16, 3, 3}, 1},
-        InkCase {"faintestDot",
-            [] {
-                return oneDot({5, 5}, 0x01000000u);
-            },
-            {0, 0, 70, 50}, 1},
-        InkCase {"dotInTheCutLastTile",
-            [] {
-                return oneDot({69, 49});
-            },
-            {0, 0, 70, 50}, 1},
-        InkCase {"areaBeyondThePicture",
-            [] {
-                return oneDot({69, 49});
-            },
-            {60, 40, 100, 100}, 1},
+    testing::Values(InkCase {"allSeeThrough", seeThrough, {0, 0, 70, 50}, 0},
+        InkCase {"opaqueWithoutAlpha", opaqueWhite, {5, 7, 30, 20}, 1},
+        InkCase {"dotInsideArea", dotAt20, {0, 0, 70, 50}, 1}, InkCase {"dotOutsideArea", dotAt20, {40, 0, 30, 50}, 0},
+        InkCase {"dotInTileButNotArea", dotAt20, {16, 16, 3, 3}, 1},
+        InkCase {"faintestDot", faintestDot, {0, 0, 70, 50}, 1},
+        InkCase {"dotInTheCutLastTile", dotInTheLastCorner, {0, 0, 70, 50}, 1},
+        InkCase {"areaBeyondThePicture", dotInTheLastCorner, {60, 40, 100, 100}, 1},
         InkCase {"wiresWhole", wires, {0, 0, 100, 90}, 3}, InkCase {"wiresInPart", wires, {10, 50, 50, 20}, 2},
         InkCase {"speckled", speckled, {3, 2, 70, 55}, -1}),
     [](const testing::TestParamInfo<InkCase> &info) { return std::string(info.param.name); });

@@ -22,10 +22,9 @@ MagnetWatch::MagnetWatch(const TmainForm &form)
     connect(form.SpeedButton3, &QPushButton::clicked, this, [this] { expectAtRest("the pole button"); });
     connect(form.Button1, &QPushButton::pressed, this, [this] { m_leftAtPagePress = m_form.Img_mag->Left(); });
     connect(form.Button1, &QPushButton::clicked, this, [this] {
+        const QString moved = QStringLiteral("\"задание 2\" moved the magnet from %1 to %2");
         if (m_form.Img_mag->Left() != m_leftAtPagePress)
-            breaks(QStringLiteral("\"задание 2\" moved the magnet from %1 to %2")
-                       .arg(m_leftAtPagePress)
-                       .arg(m_form.Img_mag->Left()));
+            breaks(moved.arg(m_leftAtPagePress).arg(m_form.Img_mag->Left()));
     });
 }
 
@@ -38,11 +37,9 @@ bool MagnetWatch::eventFilter(QObject *, QEvent *event)
 
 void MagnetWatch::expectAtRest(const char *clicked)
 {
+    const QString standing = QStringLiteral("after a click on %1 with the switch %2 the magnet stands at %3, not 350");
     if (m_form.Img_mag->Left() != RestLeft)
-        breaks(QStringLiteral("after a click on %1 with the switch %2 the magnet stands at %3, not 350")
-                   .arg(QLatin1String(clicked))
-                   .arg(m_form.moduleState().Exp2Switch)
-                   .arg(m_form.Img_mag->Left()));
+        breaks(standing.arg(QLatin1String(clicked)).arg(m_form.moduleState().Exp2Switch).arg(m_form.Img_mag->Left()));
 }
 
 void MagnetWatch::breaks(const QString &detail)

@@ -160,11 +160,9 @@ int soak(quint64 seed, int count, int shrinkSeconds)
         }
     }
 
-    print(QStringLiteral("seed %1: after event %2 (%3): %4: %5")
-              .arg(seed)
-              .arg(events.size())
-              .arg(events.empty() ? QStringLiteral("none") : describe(events.back()))
-              .arg(violation->rule, violation->detail));
+    const QString last = events.empty() ? QStringLiteral("none") : describe(events.back());
+    const QString broken = QStringLiteral("seed %1: after event %2 (%3): %4: %5");
+    print(broken.arg(seed).arg(events.size()).arg(last, violation->rule, violation->detail));
     const QString rule = violation->rule;
     bool finished = false;
     const std::vector<PupilEvent> shortest = shrink(
@@ -175,15 +173,14 @@ int soak(quint64 seed, int count, int shrinkSeconds)
         },
         qint64(shrinkSeconds) * 1000, &finished);
     const auto again = replay(shortest, seed % 2 == 0);
-    print(QStringLiteral("seed %1: reduced to %2 events, which break \"%3\" (%4):")
-              .arg(seed)
-              .arg(shortest.size())
-              .arg(rule, again ? again->detail : QStringLiteral("not reproduced on a new window")));
+    const QString detail = again ? again->detail : QStringLiteral("not reproduced on a new window");
+    const QString reduced = QStringLiteral("seed %1: reduced to %2 events, which break \"%3\" (%4):");
+    print(reduced.arg(seed).arg(shortest.size()).arg(rule, detail));
     printEvents(shortest);
+    const QString stopped
+        = QStringLiteral("seed %1: the reduction stopped after %2 s; --shrink-seconds gives it longer");
     if (!finished)
-        print(QStringLiteral("seed %1: the reduction stopped after %2 s; --shrink-seconds gives it longer")
-                  .arg(seed)
-                  .arg(shrinkSeconds));
+        print(stopped.arg(seed).arg(shrinkSeconds));
     return 1;
 }
 
@@ -209,10 +206,8 @@ int replayFile(const QString &path)
         std::printf("%zu events, every rule held, Esc put the display back\n", events.size());
         return 0;
     }
-    print(QStringLiteral("after event %1 (%2): %3: %4")
-              .arg(at + 1)
-              .arg(at < events.size() ? describe(events[at]) : QStringLiteral("Esc"), violation->rule,
-                  violation->detail));
+    const QString event = at < events.size() ? describe(events[at]) : QStringLiteral("Esc");
+    print(QStringLiteral("after event %1 (%2): %3: %4").arg(at + 1).arg(event, violation->rule, violation->detail));
     return 1;
 }
 

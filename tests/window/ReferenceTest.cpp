@@ -66,7 +66,7 @@ void PrintTo(const PageState &s, std::ostream *out)
 }
 
 const PageState States[] = {
-    {"title", "GB0", "at start", [](Pupil &, TmainForm &) {}},
+    {"title", "GB0", "at start", [](Pupil &, TmainForm &) { /* the window as it starts */ }},
     {"procedure", "GB1", "as shown", [](Pupil &p, TmainForm &f) { p.page(f.Btn_teor); }},
     {"questions", "GB4", "as shown", [](Pupil &p, TmainForm &f) { p.page(f.Btn_vopr); }},
     {"experiment1_rest", "GB2", "at rest", [](Pupil &p, TmainForm &f) { p.page(f.Btn_exp1); }},

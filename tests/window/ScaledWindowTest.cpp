@@ -20,14 +20,18 @@ namespace {
 
 constexpr double Half = 0.5;
 
+std::unique_ptr<RecordingDisplay> laptopDisplay()
+{
+    return std::make_unique<RecordingDisplay>(QSize(1366, 768), std::make_shared<RecordingDisplay::Log>());
+}
+
 // One form, shown either as it is or through a ScaledWindow at half size;
 // every event goes to the window that is shown, at the point where the
 // element appears there.
 struct ShownForm
 {
     explicit ShownForm(bool scaled)
-        : form(std::make_unique<TmainForm>(
-            std::make_unique<RecordingDisplay>(QSize(1366, 768), std::make_shared<RecordingDisplay::Log>())))
+        : form(std::make_unique<TmainForm>(laptopDisplay()))
     {
         QWidget *shown = form.get();
         if (scaled) {
