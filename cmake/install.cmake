@@ -23,6 +23,7 @@ set(LAB11_APP_ID ru.fizlab.lab11)
 # reaches them; the default names the project with a reserved domain.
 set(LAB11_PACKAGE_MAINTAINER "lab11 developers <lab11@fizlab.example>"
     CACHE STRING "The package's Maintainer and the signature of its changelog entry")
+set(LAB11_HOMEPAGE "https://fizlab.example/lab11" CACHE STRING "The program's home page, named in its metainfo")
 # Empty for a package built from this tree as it stands (a native package,
 # version = project version); a publisher who rebuilds it sets a Debian
 # revision, and the changelog becomes changelog.Debian.gz.
