@@ -20,11 +20,11 @@ namespace {
     qFatal("lab11: the accessible rows of page %s: %s", qPrintable(page->objectName()), qPrintable(what));
 }
 
-// Pictures, texts and buttons are what a pupil meets; stores, overlays and
-// frames are never exposed.
+// Pictures, texts, buttons and entry fields are what a pupil meets; stores,
+// overlays and frames are never exposed.
 bool needsRow(Kind kind)
 {
-    return kind == Kind::Picture || kind == Kind::Label || kind == Kind::SpeedButton;
+    return kind == Kind::Picture || kind == Kind::Label || kind == Kind::SpeedButton || kind == Kind::Widget;
 }
 
 QString ownText(QWidget *element)
@@ -50,6 +50,7 @@ void TmainForm::describeRemainingPages()
     describePage(GB2, Experiment1Page.elements, Experiment1Access());
     describePage(GB3, Experiment2Page.elements, Experiment2Access());
     describePage(GB4, QuestionsPage.elements, QuestionsPageAccess());
+    describePage(GB5, ReportPage.elements, ReportPageAccess());
 
     // Every event that can change a reading ends with the readings brought
     // up to date; these connections come after the handlers' own.
@@ -57,7 +58,7 @@ void TmainForm::describeRemainingPages()
         for (Page *page : {GB2, GB3})
             Accessible::refresh(page);
     };
-    for (QPushButton *button : {Btn_tit, Btn_teor, Btn_exp1, Button1, Btn_vopr})
+    for (QPushButton *button : {Btn_tit, Btn_teor, Btn_exp1, Button1, Btn_vopr, Btn_otch})
         connect(button, &QPushButton::clicked, this, refresh);
     for (std::span<const ElementRow> rows : {Experiment1Page.elements, Experiment2Page.elements})
         for (const ElementRow &row : rows) {
@@ -88,6 +89,18 @@ void TmainForm::describePage(Page *page, std::span<const ElementRow> elements, s
         described.insert(name);
         if (row.role == Accessible::Role::Decorative)
             continue;
+        if (row.role == Accessible::Role::Standard) {
+            // Qt's own interface reads and edits it; the row names it and
+            // gives it its place in the reading order.
+            if (row.name)
+                widget->setAccessibleName(QString::fromUtf8(row.name));
+            if (row.hint)
+                widget->setAccessibleDescription(QString::fromUtf8(row.hint));
+            if (widget->accessibleName().isEmpty())
+                tableFault(page, QStringLiteral("%1 has no name").arg(name));
+            readingOrder.append(widget);
+            continue;
+        }
         Accessible::Description description;
         description.role = row.role;
         description.name = row.name ? QString::fromUtf8(row.name) : ownText(widget);

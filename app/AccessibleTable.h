@@ -32,6 +32,7 @@ std::span<const AccessibleRow> ProcedurePageAccess(); // content/Accessibility.c
 std::span<const AccessibleRow> Experiment1Access(); // experiment1/Accessibility.cpp
 std::span<const AccessibleRow> Experiment2Access(); // experiment2/Accessibility.cpp
 std::span<const AccessibleRow> QuestionsPageAccess(); // content/Accessibility.cpp
+std::span<const AccessibleRow> ReportPageAccess(); // notebook/Accessibility.cpp
 
 // The words both experiments speak for their switch and their current.
 inline QString circuitWords(bool closed)

@@ -11,6 +11,7 @@ class OverlayElement;
 class PictureElement;
 class SpeedButton;
 class TmainForm;
+class QWidget;
 
 // One row of a page's description: an element with its name, kind, place,
 // size, picture and settings. A page is a table of such rows in creation
@@ -23,6 +24,7 @@ enum class Kind {
     Frame, // rectangle outline, no fill
     Box, // rectangle outline filled white
     SpeedButton, // push button that takes no focus
+    Widget, // made by its subsystem: an entry field, a table of them, a graph
 };
 
 enum Setting : unsigned {
@@ -79,6 +81,8 @@ struct ElementRow
     PictureElement *TmainForm::*picturePointer = nullptr;
     OverlayElement *TmainForm::*overlayPointer = nullptr;
     SpeedButton *TmainForm::*buttonPointer = nullptr;
+    // A Widget row: makes the element on its page; the builder places it.
+    QWidget *(*make)(TmainForm &form, QWidget *page) = nullptr;
 
     // Binds the row to the member that holds its element; a member of the
     // wrong kind of element does not compile.
@@ -184,6 +188,11 @@ constexpr ElementRow speedButton(
 {
     return {
         .name = name, .kind = Kind::SpeedButton, .place = place, .text = caption, .font = font, .on = {.click = click}};
+}
+
+constexpr ElementRow widget(const char *name, Place place, QWidget *(*make)(TmainForm &form, QWidget *page))
+{
+    return {.name = name, .kind = Kind::Widget, .place = place, .make = make};
 }
 
 } // namespace Row

@@ -12,7 +12,7 @@ class Page;
 // Whether a page shows the window's background or paints its own opaque white.
 enum class PageBackground { Window, OwnWhite };
 
-// One of the five pages: its group box member, name, caption, place, stored
+// One of the six pages: its group box member, name, caption, place, stored
 // width and font colour, and its elements in creation order.
 struct PageRow
 {
@@ -33,3 +33,4 @@ extern const PageRow ProcedurePage; // content/ProcedurePage.cpp
 extern const PageRow Experiment1Page; // experiment1/Scene.cpp
 extern const PageRow Experiment2Page; // experiment2/Scene.cpp
 extern const PageRow QuestionsPage; // content/QuestionsPage.cpp
+extern const PageRow ReportPage; // notebook/ReportPage.cpp

@@ -4,12 +4,14 @@
 #include "app/Scenes.h"
 #include "app/WindowFit.h"
 #include "experiment1/rules/Rules.h"
+#include "notebook/Notebook.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/rules/Colours.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -18,9 +20,10 @@ namespace {
 constexpr int PageHeight = 746;
 constexpr int PageShownWidth = 1380;
 
-// The five pages in creation order, each with its element rows: the title
-// page, then the four it hides.
-const PageRow *const Pages[] = {&TitlePage, &ProcedurePage, &Experiment1Page, &Experiment2Page, &QuestionsPage};
+// The six pages in creation order, each with its element rows: the title
+// page, then the five it hides.
+const PageRow *const Pages[]
+    = {&TitlePage, &ProcedurePage, &Experiment1Page, &Experiment2Page, &QuestionsPage, &ReportPage};
 const std::span<const PageRow *const> RemainingPages = std::span(Pages).subspan(1);
 
 // The button column, in creation order.
@@ -39,17 +42,21 @@ const ButtonRow Buttons[] = {
     {&TmainForm::Btn_exp1, "Btn_exp1", "задание 1", 516, &TmainForm::Btn_exp1Click},
     {&TmainForm::Button1, "Button1", "задание 2", 548, &TmainForm::Button1Click},
     {&TmainForm::Btn_vopr, "Btn_vopr", "вопросы", 580, &TmainForm::Btn_voprClick},
+    // In the free room above "выход", one step below "вопросы".
+    {&TmainForm::Btn_otch, "Btn_otch", "отчёт", 612, &TmainForm::Btn_otchClick},
     {&TmainForm::Btn_close, "Btn_close", "выход", 678, &TmainForm::Btn_closeClick},
 };
 constexpr int ButtonLeft = 1404;
 constexpr QSize ButtonSize {160, 25};
 
-// "задание 2" comes last although it sits between "задание 1" and "вопросы".
+// "задание 2" comes last although it sits between "задание 1" and "вопросы";
+// "отчёт" follows "вопросы" as it does in the column.
 QPushButton *TmainForm::*const TabOrder[] = {
     &TmainForm::Btn_tit,
     &TmainForm::Btn_teor,
     &TmainForm::Btn_exp1,
     &TmainForm::Btn_vopr,
+    &TmainForm::Btn_otch,
     &TmainForm::Btn_close,
     &TmainForm::Button1,
 };
@@ -59,6 +66,7 @@ QPushButton *TmainForm::*const TabOrder[] = {
 TmainForm::TmainForm(std::unique_ptr<DisplayMode> display, Start start)
     : QWidget(nullptr)
     , m_display(std::move(display))
+    , m_notebook(new Notebook(this))
 {
     setObjectName(QStringLiteral("mainForm"));
     applyWindowSettings();
@@ -129,6 +137,7 @@ void TmainForm::buildRemainingPages()
     }
     describeRemainingPages();
     experimentsAtRest();
+    prepareRecord();
 }
 
 void TmainForm::buildButtons()
@@ -248,6 +257,13 @@ bool TmainForm::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
+        // Entries a run before left behind are offered once the window is up.
+        if (!m_keptEntriesOffered) {
+            m_keptEntriesOffered = true;
+            QMetaObject::invokeMethod(this, &TmainForm::offerKeptEntries, Qt::QueuedConnection);
+        }
+        fitOuterSize();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
         fitOuterSize();
@@ -262,7 +278,7 @@ bool TmainForm::event(QEvent *event)
 
 void TmainForm::ShowPage(Page *page)
 {
-    for (Page *each : {GB0, GB1, GB2, GB3, GB4})
+    for (Page *each : {GB0, GB1, GB2, GB3, GB4, GB5})
         if (each)
             each->setWidth(each == page ? PageShownWidth : 0);
 }
@@ -288,6 +304,15 @@ void TmainForm::Btn_closeClick()
     close();
 }
 
+// Every way of closing comes here: Esc, "выход", the close box, the session.
+void TmainForm::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose)
+        event->ignore();
+}
+
 // ---- keys ----------------------------------------------------------------------
 
 void TmainForm::FormKeyPress(QChar key)
@@ -298,12 +323,26 @@ void TmainForm::FormKeyPress(QChar key)
 
 bool TmainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
         return false;
     auto *target = qobject_cast<QWidget *>(watched);
     if (!target || target->window() != this)
         return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressOutsideRecord(target);
+        return false;
+    }
     auto *key = static_cast<QKeyEvent *>(event);
+    // What is typed into the pupil's record stays there: Esc leaves the field
+    // before it closes the window, and no key works an experiment meanwhile.
+    switch (recordKey(target, *key)) {
+    case RecordKey::Taken:
+        return true;
+    case RecordKey::ForTheField:
+        return false;
+    case RecordKey::Elsewhere:
+        break;
+    }
     if (!key->text().isEmpty())
         FormKeyPress(key->text().front());
     if (key->key() == Qt::Key_Escape)

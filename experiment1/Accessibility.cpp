@@ -43,6 +43,8 @@ constexpr const char *SliderKeys
       "Клавиша К замыкает и размыкает ключ, клавиша Н меняет направление тока.";
 constexpr const char *SwitchKeys = "Клавиша К замыкает и размыкает ключ.";
 constexpr const char *ReverseKeys = "Клавиша Н.";
+constexpr const char *TableKeys = "Клавиша Т открывает таблицу; Tab, Enter и стрелки переходят от клетки к клетке, "
+                                  "Esc возвращает к опыту.";
 
 const AccessibleRow Rows[] = {
     // element, role, name, hint, state, checked, minimum, maximum, step
@@ -58,6 +60,7 @@ const AccessibleRow Rows[] = {
     {"Image7", Role::Picture,
         "таблица для записи результатов: физическая величина, сила тока I в амперах и сила F в ньютонах, "
         "номера опытов с 1 по 5"},
+    {"Tbl_rez", Role::Standard, "клетки таблицы результатов", TableKeys},
     {"Lbl_rez", Role::Text},
     {"Image9", Role::Picture, "реостат"},
     {"Img_polz", Role::Slider, "движок реостата", SliderKeys, nullptr, nullptr, Exp1::SliderMin, Exp1::SliderMax, 10},

@@ -3,6 +3,7 @@
 // above a coil, wired through an ammeter, a rheostat, a switch and a supply.
 #include "app/Scenes.h"
 #include "app/Unit1.h"
+#include "notebook/BenchTable.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
@@ -54,6 +55,9 @@ constexpr ElementRow Elements[] = {
     store("Img_f2", {976, 696, 105, 25}, "experiment1/Img_f2.gif", Transparent).boundTo(&TmainForm::Img_f2),
     picture("Image7", {696, 88, 675, 115}, "experiment1/Image7.gif", AutoSize | Transparent),
     picture("Img_nt", {928, 16, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent).boundTo(&TmainForm::Img_nt),
+    // The pupil's readings, typed into the cells of Image7; the arrow of the
+    // series stands left of it, the hint under it.
+    widget("Tbl_rez", {652, 88, 719, 134}, makeBenchTable),
 };
 
 // Each element the handlers of experiment 1 work on is held by exactly one row.

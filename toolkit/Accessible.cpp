@@ -156,6 +156,8 @@ QAccessible::Role qtRole(Role role)
         return QAccessible::Button;
     case Role::Slider:
         return QAccessible::Slider;
+    case Role::Standard:
+        return QAccessible::EditableText;
     case Role::Decorative:
     case Role::Picture:
     case Role::Meter:

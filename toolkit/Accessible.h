@@ -22,6 +22,7 @@ enum class Role {
     Switch, // a lever switch: a checkable button pressed while the circuit is closed
     Slider, // a picture dragged along a line: its value is its Left
     Meter, // an instrument: its reading is spoken as its description
+    Standard, // a standard widget (an entry field, a group of them, a push button): Qt's own interface
 };
 
 struct Description

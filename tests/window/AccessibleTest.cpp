@@ -45,7 +45,7 @@ TEST_F(ScreenReader, everyTextIsReadWholeWithTheWordsThatArePainted)
             EXPECT_EQ(words(read), words(label->lines().join(QString()))) << label->objectName().toStdString();
             ++texts;
         }
-    EXPECT_EQ(texts, 19);
+    EXPECT_EQ(texts, 27);
 }
 
 TEST_F(ScreenReader, onlyTheShownPageAndWhatIsOnItAreVisible)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "notebook/Notebook.h"
+#include "tests/window/Dialogs.h"
 #include "tests/window/RecordingDisplay.h"
 #include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
@@ -9,6 +11,7 @@
 #include "toolkit/SpeedButton.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,11 +21,21 @@
 
 // The real main window, started as the program starts it (the title page
 // first, the other pages right after the first frame), shown on the offscreen
-// platform, with a display that only records what it is asked.
+// platform, with a display that only records what it is asked. No entries of
+// an earlier test are kept for it (the test main points the user's folders
+// at a temporary home).
 class FormFixture : public testing::Test
 {
 protected:
     void SetUp() override
+    {
+        QDir(Notebook::keptFolder()).removeRecursively();
+        start();
+    }
+
+    // Starts the window as the program does, again after an earlier one has
+    // gone: what that one kept is offered now.
+    void start()
     {
         log = std::make_shared<RecordingDisplay::Log>();
         form = std::make_unique<TmainForm>(
@@ -31,15 +44,29 @@ protected:
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form->GB4 != nullptr; }));
+        // Entries an earlier window kept are offered first, in a dialog.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !shownDialog<QDialog>(); }));
+        backAtTheWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->GB5 != nullptr; }));
     }
 
-    void TearDown() override { form.reset(); }
+    void TearDown() override
+    {
+        form.reset();
+        forgetDialogWatchers();
+    }
+
+    // After a dialog: the window is active again, as a window manager makes
+    // it (the offscreen platform leaves that to the test).
+    void backAtTheWindow()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
 
     const ModuleState &state() const { return form->moduleState(); }
 
-    QList<Page *> pages() const { return {form->GB0, form->GB1, form->GB2, form->GB3, form->GB4}; }
+    QList<Page *> pages() const { return {form->GB0, form->GB1, form->GB2, form->GB3, form->GB4, form->GB5}; }
 
     Page *shownPage() const
     {
@@ -81,7 +108,19 @@ protected:
     {
         QTest::mouseRelease(window(), button, {}, at(page, pagePoint));
     }
-    void key(Qt::Key key) { QTest::keyClick(window(), key); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window(), key, modifiers); }
+
+    // Characters typed one after another, each with its key, as a keyboard
+    // in the right layout types them.
+    void type(const QString &text)
+    {
+        for (QChar c : text) {
+            if (c == QLatin1Char('\n'))
+                key(Qt::Key_Return);
+            else
+                QTest::sendKeyEvent(QTest::Click, window(), Qt::Key(c.toUpper().unicode()), QString(c), {});
+        }
+    }
 
     // The colour painted at a point of a page, read from a grab of the window.
     QRgb painted(QWidget *page, QPoint at)

@@ -7,7 +7,9 @@
 // now painted and a difference picture beside it. Renewing the references,
 // after a change that is meant to show, is tools/renew-references (or
 // LAB11_RENEW_REFERENCES=1 on this test).
+#include "notebook/Notebook.h"
 #include "tests/window/FormFixture.h"
+#include "tests/window/KnownReport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -156,6 +158,11 @@ const PageState States[] = {
             p.click(f.SpeedButton3, f.SpeedButton3->rect().center());
             p.experiment2Switch();
             p.magnet(230);
+        }},
+    {"report_known", "GB5", "a known report taken back",
+        [](Pupil &p, TmainForm &f) {
+            f.notebook().restore(knownReport());
+            p.page(f.Btn_otch);
         }},
 };
 

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "notebook/rules/Record.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+class Notebook;
+
+// The report's text fields, each bound to one field of the pupil's record:
+// what is typed goes into the record at once, and entries taken back at start
+// show up in their fields.
+
+// One line: the pupil's name, the class.
+class LineEntry : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    LineEntry(Notebook &notebook, Notes::Field field, QWidget *page);
+};
+
+// Several lines: the conclusion, the observations, an answer. Tab leaves it
+// as it leaves any field; Enter starts a new line.
+class TextEntry : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    TextEntry(Notebook &notebook, Notes::Field field, QWidget *page);
+
+private:
+    void keepWithinLength();
+
+    int m_maximum;
+};
