@@ -4,6 +4,7 @@
 #include "notebook/Accessibility.h"
 
 #include "app/AccessibleTable.h"
+#include "notebook/GraphView.h"
 #include "notebook/ResultsTable.h"
 #include "notebook/rules/Record.h"
 
@@ -73,10 +74,13 @@ private:
     }
 };
 
-QAccessibleInterface *tables(const QString &, QObject *object)
+// A table is a group of its cells; the graph a picture, described in words.
+QAccessibleInterface *recordInterfaces(const QString &, QObject *object)
 {
     if (auto *table = qobject_cast<ResultsTable *>(object))
         return new TableInterface(table);
+    if (auto *graph = qobject_cast<GraphView *>(object))
+        return new QAccessibleWidget(graph, QAccessible::Graphic);
     return nullptr;
 }
 
@@ -91,6 +95,6 @@ void installRecordAccessibility()
 {
     static bool installed = false;
     if (!installed)
-        QAccessible::installFactory(tables);
+        QAccessible::installFactory(recordInterfaces);
     installed = true;
 }

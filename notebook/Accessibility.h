@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A results table is a group of its ten cells for a screen reader, each cell
-// named by its row and its column; once per application.
+// For a screen reader a results table is a group of its ten cells, each cell
+// named by its row and its column, and the graph a picture described in
+// words; once per application, before the first table is made.
 void installRecordAccessibility();

@@ -273,9 +273,10 @@ void TmainForm::FormCloseQuery(bool &canClose)
     QMessageBox box(QMessageBox::Question, QStringLiteral("Отчёт не сохранён"),
         QStringLiteral("В отчёте есть записи, которые ещё не сохранены. Сохранить отчёт перед выходом?"),
         QMessageBox::NoButton, this);
-    QPushButton *save = box.addButton(QStringLiteral("Сохранить отчёт"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
-    QPushButton *back = box.addButton(QStringLiteral("Вернуться"), QMessageBox::RejectRole);
+    // Alt with a button's underlined letter answers from the keyboard.
+    QPushButton *save = box.addButton(QStringLiteral("&Сохранить отчёт"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("&Закрыть без сохранения"), QMessageBox::DestructiveRole);
+    QPushButton *back = box.addButton(QStringLiteral("&Вернуться"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(back);
     box.exec();
@@ -320,8 +321,8 @@ void TmainForm::offerKeptEntries()
         QStringLiteral("После прошлого запуска остались записи, не сохранённые в отчёт (%1). Вернуть их?")
             .arg(QLocale(QLocale::Russian).toString(left.kept, QStringLiteral("d MMMM yyyy, HH:mm"))),
         QMessageBox::NoButton, this);
-    QPushButton *restore = box.addButton(QStringLiteral("Вернуть записи"), QMessageBox::AcceptRole);
-    QPushButton *drop = box.addButton(QStringLiteral("Удалить их"), QMessageBox::DestructiveRole);
+    QPushButton *restore = box.addButton(QStringLiteral("&Вернуть записи"), QMessageBox::AcceptRole);
+    QPushButton *drop = box.addButton(QStringLiteral("&Удалить их"), QMessageBox::DestructiveRole);
     box.setDefaultButton(restore);
     box.setEscapeButton(restore);
     box.exec();

@@ -79,12 +79,13 @@ private:
     QTimer m_timer;
 };
 
-// Presses the button of a message box that has this caption (the box's
-// window may not be exposed yet when it is first up, and lose a mouse click).
+// Presses the button of a message box that has this caption, its underlined
+// letter's mark left out (the box's window may not be exposed yet when it is
+// first up, and lose a mouse click).
 inline void clickButton(QMessageBox *box, const QString &caption)
 {
     for (QAbstractButton *button : box->buttons())
-        if (button->text() == caption) {
+        if (button->text().remove(QLatin1Char('&')) == caption) {
             button->click();
             return;
         }
