@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Series, FittedLine,
         LineCase {"oneCurrentTwice", {{1, 1.4}, {1, 1.6}}, std::nullopt},
         LineCase {"twoPointsJoined", {{0.5, 1.2}, {1.5, 1.8}}, Line {{0.5, 1.2}, {1.5, 1.8}}},
         LineCase {"inAnyOrder", {{1.6, 0.2}, {0.4, 0.8}, {1.0, 0.5}}, Line {{0.4, 0.8}, {1.6, 0.2}}},
-        LineCase {"bestFitNotFirstToLast", {{0, 1}, {1, 2}, {2, 1}}, Line {{0, 4.0 / 3}, {2, 4.0 / 3}}}),
+        LineCase {"bestFitNotFirstToLast", {{0, 1}, {0.5, 2}, {2, 1.5}},
+            Line {{0, 1.5 - 0.75 / 6.5 * 2.5 / 3}, {2, 1.5 + 0.75 / 6.5 * 3.5 / 3}}}),
     [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
 
 // ---- the file that keeps the entries ------------------------------------------------

@@ -188,7 +188,10 @@ TEST_F(Closing, signalClosesWithoutAQuestionAndKeepsTheEntries)
 TEST_F(Closing, signalWhileTheQuestionIsAskedClosesAllTheSame)
 {
     writeAReading();
-    whenShown<QMessageBox>([this](QMessageBox *) { form->closeKeepingEntries(); });
+    whenShown<QMessageBox>([this](QMessageBox *) {
+        failIfShown<QMessageBox>("asked again after the signal");
+        form->closeKeepingEntries();
+    });
     key(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }));
     EXPECT_TRUE(QFile::exists(Notebook::keptFile()));

@@ -49,11 +49,53 @@ template<typename Dialog> void whenShown(std::function<void(Dialog *)> answer)
     timer->start();
 }
 
+// A dialog that nobody answers would wait for ever: one still up after two
+// looks a second apart fails the test and is sent away, so that a fault that
+// brings up a dialog where none belongs fails instead of hanging.
+class StrayDialogs
+{
+public:
+    StrayDialogs()
+    {
+        m_timer.setInterval(1000);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QDialog *dialog = shownDialog<QDialog>();
+            if (dialog && dialog == m_seen) {
+                ADD_FAILURE() << "a dialog nobody answers: " << dialog->windowTitle().toStdString();
+                dialog->reject();
+                dialog = nullptr;
+            }
+            m_seen = dialog;
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+    QPointer<QDialog> m_seen;
+};
+
+// From now on to the end of the test, a dialog of this kind fails the test
+// and is sent away.
+template<typename Dialog> void failIfShown(const char *why)
+{
+    auto *timer = new QTimer(&dialogWatchers());
+    timer->setObjectName(QStringLiteral("guard"));
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [why] {
+        if (Dialog *dialog = shownDialog<Dialog>()) {
+            ADD_FAILURE() << why;
+            dialog->reject();
+        }
+    });
+    timer->start();
+}
+
 inline void forgetDialogWatchers()
 {
     const QList<QTimer *> waiting = dialogWatchers().findChildren<QTimer *>();
     for (QTimer *timer : waiting)
-        if (timer->isActive())
+        if (timer->isActive() && timer->objectName() != QLatin1String("guard"))
             ADD_FAILURE() << "a dialog the test waited for never came up";
     qDeleteAll(waiting);
 }

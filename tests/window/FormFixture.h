@@ -131,4 +131,5 @@ protected:
 
     std::shared_ptr<RecordingDisplay::Log> log;
     std::unique_ptr<TmainForm> form;
+    StrayDialogs strayDialogs;
 };
