@@ -335,7 +335,7 @@ bool TmainForm::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     // What is typed into the pupil's record stays there: Esc leaves the field
     // before it closes the window, and no key works an experiment meanwhile.
-    switch (recordKey(target, *key)) {
+    switch (recordKey(*key)) {
     case RecordKey::Taken:
         return true;
     case RecordKey::ForTheField:

@@ -126,7 +126,7 @@ private:
     void fitOuterSize();
     // The pupil's record (notebook/): its keys, its focus, its start.
     enum class RecordKey { Elsewhere, ForTheField, Taken };
-    RecordKey recordKey(QWidget *target, const QKeyEvent &event);
+    RecordKey recordKey(const QKeyEvent &event);
     void pressOutsideRecord(QWidget *target);
     void leaveRecord();
     void prepareRecord();

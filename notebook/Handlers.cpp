@@ -174,7 +174,7 @@ void TmainForm::prepareRecord()
 
 // ---- keys and focus -----------------------------------------------------------
 
-TmainForm::RecordKey TmainForm::recordKey(QWidget *, const QKeyEvent &event)
+TmainForm::RecordKey TmainForm::recordKey(const QKeyEvent &event)
 {
     // A key goes to the field that has the focus, and what it leaves unused
     // is passed on to the page and the window: it works nothing there either.
