@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Series, FittedLine,
 
 // ---- the file that keeps the entries ------------------------------------------------
 
-const QDateTime Kept(QDate(2027, 3, 15), QTime(10, 40, 5), Qt::UTC);
+const QDateTime Kept = QDateTime::fromString(QStringLiteral("2027-03-15T10:40:05Z"), Qt::ISODate);
 
 TEST(KeptEntries, readBackExactlyAsWritten)
 {
