@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report on paper, written by Qt's own PDF writer and read back by
-// Debian's poppler-utils: every entry is there as text, the pages are A4, and
-// with every field written to its end it still takes two pages, no more.
+// Debian's poppler-utils: every entry is there as text, the graph is lines
+// and no picture, the pages are A4, and with every field written to its end
+// it still takes two pages, no more.
 #include "notebook/rules/Report.h"
 #include "tests/window/KnownReport.h"
 
@@ -24,8 +25,9 @@ class PrintedReport : public testing::Test
 protected:
     void SetUp() override
     {
-        if (QStringLiteral(LAB11_PDFTOTEXT).isEmpty() || QStringLiteral(LAB11_PDFINFO).isEmpty())
-            GTEST_SKIP() << "pdftotext and pdfinfo are missing (Debian package poppler-utils)";
+        if (QStringLiteral(LAB11_PDFTOTEXT).isEmpty() || QStringLiteral(LAB11_PDFINFO).isEmpty()
+            || QStringLiteral(LAB11_PDFIMAGES).isEmpty())
+            GTEST_SKIP() << "pdftotext, pdfinfo or pdfimages is missing (Debian package poppler-utils)";
         ASSERT_TRUE(folder.isValid());
     }
 
@@ -95,6 +97,10 @@ TEST_F(PrintedReport, holdsEveryEntryAsText)
             << forces.join(' ').toStdString() << " in " << printed.toStdString();
     }
     EXPECT_EQ(pages(pdf), 1);
+    // pdfimages lists a heading line and a rule above the pictures it finds.
+    const QStringList images
+        = run(LAB11_PDFIMAGES, {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size(), 2) << "the graph is drawn in lines, not as a picture: " << images.join('\n').toStdString();
 }
 
 // Every field written to its end in words of ordinary length, every cell
