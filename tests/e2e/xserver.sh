@@ -34,11 +34,12 @@ e2e_show_logs() {
     fi
 }
 
-# Stops whatever this script started: the program first, then the server.
+# Stops whatever this script started: the program first, then the window
+# manager, then the server.
 e2e_cleanup() {
     local pid
     [ -n "${E2E_WATCHDOG_PID:-}" ] && kill "$E2E_WATCHDOG_PID" 2>/dev/null
-    for pid in ${E2E_APP_PID:-} ${E2E_XORG_PID:-}; do
+    for pid in ${E2E_APP_PID:-} ${E2E_WM_PID:-} ${E2E_XORG_PID:-}; do
         if kill -0 "$pid" 2>/dev/null; then
             kill -TERM "$pid" 2>/dev/null
             for _ in $(seq 50); do
@@ -149,6 +150,16 @@ e2e_start_server() {
     if [ "$E2E_SERVER" = standard ] && [ "$(e2e_screen_size)" != 1920x1080 ]; then
         e2e_fail "the server starts at $(e2e_screen_size), not 1920x1080"
     fi
+}
+
+# Starts openbox, with its own configuration as Debian ships it, on the
+# server, and waits until it manages the screen.
+e2e_start_openbox() {
+    command -v openbox >/dev/null || e2e_fail "openbox is missing (tools/setup installs it)"
+    openbox --sm-disable </dev/null >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    e2e_within 10 managed || e2e_fail "openbox does not manage the screen: $(tail -n 3 "$E2E_TMP/openbox.log")"
 }
 
 # The root window's size as a new client sees it, such as 1920x1080.
