@@ -22,11 +22,9 @@
 int main(int argc, char *argv[])
 {
 #ifdef LAB11_DISPLAY_GUARDIAN
-    // Windows: this may be the program started again as its own guardian.
+    // This may be the program started again as its own guardian.
     if (const auto status = runAsDisplayGuardian(argc, argv))
         return *status;
-    // Unix: forked first, while the program has one thread.
-    DisplayGuardian guardian;
 #endif
     // The pictures are decoded while the application connects to the display.
     DecodePool pictures;
@@ -43,8 +41,21 @@ int main(int argc, char *argv[])
 #else
     const bool guarded = QGuiApplication::platformName() == QLatin1String("xcb");
 #endif
-    if (guarded && guardian.watch() == DisplayGuardian::Watch::OtherCopyRaised)
+    DisplayGuardian guardian;
+    switch (guarded ? guardian.watch() : DisplayGuardian::Watch::Unavailable) {
+    case DisplayGuardian::Watch::OtherCopyRaised:
         return 0;
+    case DisplayGuardian::Watch::OtherCopySilent:
+        std::fprintf(stderr, "lab11: another copy of the program holds this display but does not answer\n");
+        return 1;
+    case DisplayGuardian::Watch::OtherCopyWithoutWindow:
+        std::fprintf(
+            stderr, "lab11: another copy of the program runs on this display, but its window cannot be found\n");
+        return 1;
+    case DisplayGuardian::Watch::Guarding:
+    case DisplayGuardian::Watch::Unavailable:
+        break;
+    }
 #endif
 #ifdef Q_OS_UNIX
     catchTerminationSignals();
