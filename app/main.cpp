@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DisplayStart.h"
-#include "app/ScaledWindow.h"
 #include "app/Unit1.h"
+#include "app/WindowPlacement.h"
 #include "toolkit/DecodePool.h"
 #include "toolkit/Fonts.h"
 
@@ -69,18 +69,14 @@ int main(int argc, char *argv[])
             closeOnTerminationSignals(&mainForm);
 #endif
             // A screen too small for the window, even after the mode request,
-            // shows it whole, scaled down.
-            const WindowFit fit = mainForm.fitOnPrimaryDisplay();
-            std::unique_ptr<ScaledWindow> scaled;
-            QWidget *shown = &mainForm;
-            if (fit.scale < 1.0) {
-                scaled = std::make_unique<ScaledWindow>(&mainForm, fit.scale);
-                shown = scaled.get();
-            }
-            shown->move(fit.topLeft);
-            shown->show();
+            // shows it whole, scaled down; so does one that becomes too small.
+            WindowPlacement placement(&mainForm);
 #ifdef LAB11_DISPLAY_GUARDIAN
-            guardian.publishWindow(std::uint64_t(shown->winId()));
+            placement.onShownChanged([&guardian](QWidget *shown) { guardian.publishWindow(shown->winId()); });
+#endif
+            placement.show();
+#ifdef LAB11_DISPLAY_GUARDIAN
+            guardian.publishWindow(std::uint64_t(placement.shown()->winId()));
 #endif
             status = application.exec();
         }

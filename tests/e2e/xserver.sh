@@ -34,8 +34,8 @@ e2e_show_logs() {
     fi
 }
 
-# Stops whatever this script started: the program first, then the window
-# manager, then the server.
+# Stops whatever this script started: the program first, then a panel and
+# the window manager, then the server.
 e2e_cleanup() {
     local pid
     if [ -n "${E2E_OTHER_PID:-}" ]; then
@@ -43,7 +43,7 @@ e2e_cleanup() {
         wait "$E2E_OTHER_PID" 2>/dev/null
     fi
     [ -n "${E2E_WATCHDOG_PID:-}" ] && kill "$E2E_WATCHDOG_PID" 2>/dev/null
-    for pid in ${E2E_APP_PID:-} ${E2E_WM_PID:-} ${E2E_XORG_PID:-}; do
+    for pid in ${E2E_APP_PID:-} ${E2E_DOCK_PID:-} ${E2E_WM_PID:-} ${E2E_XORG_PID:-}; do
         if kill -0 "$pid" 2>/dev/null; then
             kill -TERM "$pid" 2>/dev/null
             for _ in $(seq 50); do
@@ -198,7 +198,12 @@ e2e_start_openbox() {
     command -v openbox >/dev/null || e2e_fail "openbox is missing (tools/setup installs it)"
     openbox --sm-disable </dev/null >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_WM_PID=$!
-    managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    # It names itself early, and has taken over the screen once it publishes
+    # the work area.
+    managed() {
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
+    }
     e2e_within 10 managed || e2e_fail "openbox does not manage the screen: $(tail -n 3 "$E2E_TMP/openbox.log")"
 }
 
@@ -303,18 +308,23 @@ e2e_wait_window() {
     [ -n "$E2E_WINDOW" ] || e2e_fail "the program ended before its window appeared"
 }
 
-# Sets E2E_X, E2E_Y, E2E_WIDTH and E2E_HEIGHT: the program's window on the screen.
+# Sets E2E_X, E2E_Y, E2E_WIDTH and E2E_HEIGHT: the program's window (its
+# client area) on the screen. xwininfo, because xdotool counts the frame of a
+# window manager in twice.
 e2e_read_geometry() {
     local key value
     E2E_X='?' E2E_Y='?' E2E_WIDTH='?' E2E_HEIGHT='?'
-    while IFS='=' read -r key value; do
+    # Without an id, xwininfo would wait for a click on a window.
+    [ -n "$E2E_WINDOW" ] || return 0
+    while IFS=: read -r key value; do
+        value=${value// /}
         case "$key" in
-            X) E2E_X=$value ;;
-            Y) E2E_Y=$value ;;
-            WIDTH) E2E_WIDTH=$value ;;
-            HEIGHT) E2E_HEIGHT=$value ;;
+            *'Absolute upper-left X') E2E_X=$value ;;
+            *'Absolute upper-left Y') E2E_Y=$value ;;
+            *Width) E2E_WIDTH=$value ;;
+            *Height) E2E_HEIGHT=$value ;;
         esac
-    done < <(xdotool getwindowgeometry --shell "$E2E_WINDOW" 2>/dev/null)
+    done < <(xwininfo -id "$E2E_WINDOW" 2>/dev/null)
 }
 
 # X,Y WIDTHxHEIGHT of the program's window on the screen.
