@@ -18,6 +18,7 @@ struct WindowFit
     double scale = 1.0;
     QPoint topLeft; // where the frame that the window manager reports begins
     QSize size; // the client area shown
+    QRect area; // the work area fitted to
 };
 
 // The part of the frame reported by the window manager that the window's
@@ -42,6 +43,13 @@ inline QMargins countedFrame(QMargins reported)
     return counted;
 }
 
+// Whether a client area on the screen lies whole on the area, with its frame
+// as far as it counts.
+inline bool standsWholeOn(QRect area, QRect client, QMargins frame)
+{
+    return area.contains(client.marginsAdded(countedFrame(frame)));
+}
+
 // outer: the window's outer size as designed; frame: the frame that the
 // window manager reports around it (none before the window is first shown).
 inline WindowFit fitWindow(QRect area, QSize outer, QMargins frame = {})
@@ -49,6 +57,7 @@ inline WindowFit fitWindow(QRect area, QSize outer, QMargins frame = {})
     const QMargins counted = countedFrame(frame);
     const QSize around(counted.left() + counted.right(), counted.top() + counted.bottom());
     WindowFit fit;
+    fit.area = area;
     QSize box = outer;
     if (outer.width() > area.width() || outer.height() > area.height()) {
         fit.scale = std::min(double(area.width() - around.width()) / outer.width(),

@@ -72,6 +72,7 @@ void WindowPlacement::fit()
     QWidget *before = shown();
     m_frame = frameOfShown();
     const WindowFit fit = m_form->fitOnDesktop(m_frame);
+    bool scaleChanged = false;
     if (fit.scale < 1.0 && !m_scaled) {
         const bool visible = m_form->isVisible();
         m_form->removeEventFilter(this);
@@ -92,10 +93,14 @@ void WindowPlacement::fit()
             m_form->show();
     } else if (m_scaled && fit.scale != m_scaled->scale()) {
         m_scaled->setScale(fit.scale);
+        scaleChanged = true;
     }
     QWidget *now = shown();
     now->installEventFilter(this);
-    if (now->pos() != fit.topLeft)
+    // A window that stands whole where it is stays there: where the pupil
+    // or the window manager put it.
+    const bool placed = now == before && now->isVisible() && !scaleChanged;
+    if (!(placed && standsWholeOn(fit.area, now->geometry(), m_frame)) && now->pos() != fit.topLeft)
         now->move(fit.topLeft);
     if (now != before && m_shownChanged)
         m_shownChanged(now);
