@@ -82,6 +82,10 @@ void TmainForm::dragTo(PictureElement *picture, int left)
 
 bool TmainForm::experimentKey(const QKeyEvent &event)
 {
+    // The experiment pages come right after the first frame; until a button
+    // builds them, the title page is the one shown.
+    if (!GB2)
+        return false;
     const bool onExperiment1 = GB2->width() > 0;
     const bool onExperiment2 = GB3->width() > 0;
     if (!onExperiment1 && !onExperiment2)

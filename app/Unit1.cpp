@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -211,23 +212,31 @@ void TmainForm::SetDisplayMode(quint16 width, quint16 height)
     m_display->request(width, height);
 }
 
-// Centred on the primary display, read from the display server so that the
-// mode switched at start is already counted. On a single display this is the
-// centre of the desktop; with a projector beside the laptop the window stays
-// whole on one screen. A display too small for the window gets a scale.
-WindowFit TmainForm::fitOnPrimaryDisplay() const
+// Centred on the work area of the primary display, read from the display
+// server so that the mode switched at start is already counted. On a single
+// display this is the centre of the desktop less its panels; with a projector
+// beside the laptop the window stays whole on one screen. A display too small
+// for the window gets a scale.
+WindowFit TmainForm::fitOnDesktop(QMargins frame) const
 {
     const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
-    return fitWindow(m_display->primaryArea(), outer);
+    return fitWindow(m_display->workArea(), outer, frame);
+}
+
+QMargins TmainForm::reportedFrame() const
+{
+    const QWindow *window = windowHandle();
+    return window && !graphicsProxyWidget() ? window->frameMargins() : QMargins();
 }
 
 void TmainForm::placeOnDesktop()
 {
-    move(fitOnPrimaryDisplay().topLeft);
+    move(fitOnDesktop(reportedFrame()).topLeft);
 }
 
-// The outer size includes the frame that the window manager adds; the client
-// area is what is left of it. Until the frame is known it counts as none.
+// The outer size includes the frame that the window manager adds, as far as
+// it counts (countedFrame); the client area is what is left of it. Until the
+// frame is known it counts as none.
 void TmainForm::setOuterSize(QSize outer)
 {
     m_outerSize = outer;
@@ -238,8 +247,8 @@ void TmainForm::fitOuterSize()
 {
     if (!m_outerSize.isValid())
         return;
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = m_outerSize - frame;
+    const QMargins frame = countedFrame(reportedFrame());
+    const QSize client = m_outerSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     if (client != size())
         setFixedSize(client);
 }

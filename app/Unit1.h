@@ -40,11 +40,17 @@ public:
 
     const ModuleState &moduleState() const { return *this; }
 
-    // Where the window goes on the primary display as it is first shown, and
-    // the scale it needs there (below 1 only where it does not fit).
-    WindowFit fitOnPrimaryDisplay() const;
+    // Where the window goes on the work area of the primary display as it is
+    // now, with the frame that the window manager reports around the window
+    // that shows it, and the scale it needs there (below 1 only where it does
+    // not fit).
+    WindowFit fitOnDesktop(QMargins frame) const;
 
-    // Places the window unscaled where fitOnPrimaryDisplay() puts it.
+    // The frame that the window manager reports around the window; none
+    // before it is shown, or inside a ScaledWindow.
+    QMargins reportedFrame() const;
+
+    // Places the window unscaled where fitOnDesktop() puts it.
     void placeOnDesktop();
 
     // --- the shell

@@ -90,6 +90,16 @@ bool shown(const QWidget *widget)
     return widget->isVisible();
 }
 
+// Where the element appears on the screen: both corners mapped, so that a
+// window shown scaled down (inside a graphics view) gives the scaled size too.
+QRect onScreen(const QWidget *widget)
+{
+    if (!widget->isVisible())
+        return QRect();
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->mapToGlobal(QPoint(widget->width(), widget->height())))
+        .adjusted(0, 0, -1, -1);
+}
+
 void markShown(QAccessible::State &state, const QWidget *widget)
 {
     if (!shown(widget)) {
@@ -118,6 +128,8 @@ public:
         markShown(state, widget());
         return state;
     }
+
+    QRect rect() const override { return onScreen(widget()); }
 
     int childCount() const override { return static_cast<int>(exposed().size()); }
 
@@ -209,6 +221,8 @@ public:
         }
         return state;
     }
+
+    QRect rect() const override { return onScreen(widget()); }
 
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }

@@ -35,6 +35,8 @@ int runLikeTheProgram(bool crash)
     case DisplayGuardian::Watch::OtherCopyRaised:
         std::printf("other copy\n");
         return 0;
+    case DisplayGuardian::Watch::OtherCopySilent:
+    case DisplayGuardian::Watch::OtherCopyWithoutWindow:
     case DisplayGuardian::Watch::Unavailable:
         std::printf("no guardian\n");
         return 1;
