@@ -13,6 +13,7 @@ import sys
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import circuit as circuit_reader  # noqa: E402
 import kitcheck  # noqa: E402
 import meter  # noqa: E402
 
@@ -414,13 +415,90 @@ def _wire_joins():
             assert sum(p[:3]) < 600, "coil has no lead end at page column %d" % x
 
 
-@check("supply leads are exchanged in Img_f2 and nothing else changes")
-def _exchange():
+# the terminals a wire of the wiring may reach, in page coordinates (left, top, right, bottom)
+TERMINALS = {
+    "supply +": (694, 589, 716, 611), "supply -": (789, 589, 811, 611),
+    "ammeter +": (412, 186, 436, 210), "ammeter -": (502, 186, 526, 210),
+    "switch left": (432, 596, 441, 604), "switch right": (589, 596, 598, 604),
+    "coil lead 140": (136, 684, 145, 692), "coil lead 190": (186, 684, 195, 692),
+}
+TERMINALS.update({"rheostat " + name: (432 + l, 320 + t, 432 + r, 320 + b)
+                  for name, (l, t, r, b) in kitcheck.RHEOSTAT_TERMINALS.items()})
+INSTRUMENTS = {
+    "ammeter": ("ammeter +", "ammeter -"), "switch": ("switch left", "switch right"),
+    "coil": ("coil lead 140", "coil lead 190"),
+    "rheostat": tuple("rheostat " + name for name in kitcheck.RHEOSTAT_TERMINALS),
+}
+# where the current is reversed: the coil's leads and the first runs of their wires
+REVERSAL = (128, 680, 345, 722)
+CIRCUIT = {}
+
+
+def circuit(fon):
+    """The wiring read as a circuit: the wires, and the instruments in the
+    order the current meets them from the supply's +."""
+    if fon not in CIRCUIT:
+        below = ("Image5", "Img_A", "Img_BP", "Image9", "Img_kl1")
+
+        def covered(point):
+            for name in below:
+                left, top = PICTURES[name][3]
+                w, h = IM[name].size
+                x, y = point[0] - left, point[1] - top
+                if 0 <= x < w and 0 <= y < h:
+                    p = IM[name].getpixel((x, y))
+                    if p[3] >= 128 and sum(p[:3]) < 720:   # the photo's white ground hides nothing
+                        return True
+            return False
+
+        wiring = circuit_reader.Wiring(IM[fon], PICTURES[fon][3], TERMINALS, covered)
+        problems = circuit_reader.problems_with_wires(wiring)
+        assert not problems, "%s: %s" % (fon, "; ".join(problems))
+        CIRCUIT[fon] = wiring, circuit_reader.series(wiring, INSTRUMENTS, "supply +", "supply -")
+    return CIRCUIT[fon]
+
+
+@check("circuit: one loop in series, the ammeter's + on the supply's + side in both directions")
+def _circuit():
+    for fon in ("Img_f1", "Img_f2"):
+        wiring, order = circuit(fon)
+        met = dict(order)
+        assert sorted(met) == sorted(INSTRUMENTS), "%s meets %s" % (fon, [i for i, _ in order])
+        assert met["ammeter"] == "ammeter +", "%s: the current enters the ammeter by its -" % fon
+    entered = [dict(circuit(fon)[1])["coil"] for fon in ("Img_f1", "Img_f2")]
+    assert entered[0] != entered[1], "the current enters the coil by %s in both directions" % entered[0]
+
+
+@check("the current is reversed at the coil's leads: the supply and the ammeter are wired alike")
+def _reversal():
     a, b = IM["Img_f1"], IM["Img_f2"]
-    # everything left of the supply's leads is the same wiring
-    assert a.crop((0, 0, 515, 570)).tobytes() == b.crop((0, 0, 515, 570)).tobytes()
-    assert a.crop((0, 0, 787, 320)).tobytes() == b.crop((0, 0, 787, 320)).tobytes()
+    left, top = PICTURES["Img_f1"][3]
+    l, t, r, bottom = REVERSAL
+    for y in range(a.height):
+        for x in range(a.width):
+            if a.getpixel((x, y)) != b.getpixel((x, y)):
+                assert l <= x + left <= r and t <= y + top <= bottom, \
+                    "the wirings differ at page %d,%d, away from the coil's leads" % (x + left, y + top)
     assert a.tobytes() != b.tobytes()
+
+
+@check("the one crossing, where the coil's leads are exchanged, breaks the wire that passes under")
+def _crossing():
+    for fon, crossings in (("Img_f1", 0), ("Img_f2", 1)):
+        wiring, _ = circuit(fon)
+        broken = [w for w in wiring.wires if wiring.pieces(w) > 1]
+        assert len(broken) == crossings, "%s: %d wires pass under another" % (fon, len(broken))
+
+
+@check("supply: each lead a wire of its own, at least 10 pixels from every other wire")
+def _supply_leads_apart():
+    for fon in ("Img_f1", "Img_f2"):
+        wiring, _ = circuit(fon)
+        for lead in (w for w in wiring.wires if wiring.reached(w) & {"supply +", "supply -"}):
+            for other in wiring.wires:
+                if other is not lead:
+                    d = circuit_reader.closest(wiring, lead, other, 10)
+                    assert d is None, "%s: a supply lead comes %d pixels from another wire" % (fon, d)
 
 
 @check("results table: frame lines at its edges")
