@@ -11,6 +11,7 @@ import sys
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import circuit  # noqa: E402
 import kitcheck  # noqa: E402
 import meter as meter_geometry  # noqa: E402
 
@@ -234,6 +235,52 @@ def check_one_kit(pictures):
         "the orange wires are not the kit's wires of experiment 1"
 
 
+# the terminals a wire of the wiring may reach, in page coordinates (left, top, right, bottom):
+# the two leads side by side in the stand's clamp, the meter's posts, the
+# switch's wire ends, the supply's terminals and the rheostat's
+TERMINALS = {
+    "ring lead left": (284, 38, 299, 70), "ring lead right": (300, 38, 314, 70),
+    "meter left": (405, 224, 428, 251), "meter right": (511, 224, 534, 251),
+    "switch left": (616, 620, 621, 628), "switch right": (776, 620, 781, 628),
+    "supply +": (878, 549, 900, 571), "supply -": (973, 549, 995, 571),
+}
+TERMINALS.update({"rheostat " + name: (610 + l, 142 + t, 610 + r, 142 + b)
+                  for name, (l, t, r, b) in kitcheck.RHEOSTAT_TERMINALS.items()})
+INSTRUMENTS = {
+    "ring": ("ring lead left", "ring lead right"), "meter": ("meter left", "meter right"),
+    "switch": ("switch left", "switch right"),
+    "rheostat": tuple("rheostat " + name for name in kitcheck.RHEOSTAT_TERMINALS),
+}
+# the task text's left edge: the wires keep clear of it
+TASK_LEFT = 1048
+
+
+def check_circuit(ff1, ff2, supply):
+    """Each wiring one loop in series, the current through the ring one way
+    and the other; the supply's leads neither cross nor come within 10 pixels
+    of another wire, and every wire keeps 15 pixels from the task text."""
+    def covered(point):
+        x, y = point[0] - 859, point[1] - 464
+        return 0 <= x < supply.width and 0 <= y < supply.height and supply.getpixel((x, y))[3] >= 128
+
+    entered = []
+    for name, ff in (("Img_ff1", ff1), ("Img_ff2", ff2)):
+        wiring = circuit.Wiring(ff, (176, 38), TERMINALS, covered)
+        problems = circuit.problems_with_wires(wiring)
+        assert not problems, "%s: %s" % (name, "; ".join(problems))
+        order = dict(circuit.series(wiring, INSTRUMENTS, "supply +", "supply -"))
+        assert sorted(order) == sorted(INSTRUMENTS), "%s meets %s" % (name, sorted(order))
+        entered.append(order["ring"])
+        for lead in (w for w in wiring.wires if wiring.reached(w) & {"supply +", "supply -"}):
+            for other in wiring.wires:
+                if other is not lead:
+                    d = circuit.closest(wiring, lead, other, 10)
+                    assert d is None, "%s: a supply lead comes %d pixels from another wire" % (name, d)
+        right = max(x for w in wiring.wires for x, _ in w) + 176
+        assert right < TASK_LEFT - 15, "%s: a wire at page column %d, by the task text" % (name, right)
+    assert entered[0] != entered[1], "the current enters the ring by %s both ways" % entered[0]
+
+
 def contact_rgba():
     im = Image.open(os.path.join(FOLDER, "Image12.bmp")).convert("RGBA")
     im.putdata([(0, 0, 0, 0) if p[:3] == CONTACT_GROUND else p for p in im.getdata()])
@@ -268,6 +315,7 @@ def main():
     check_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
     check_contact()
     check_kit_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
+    check_circuit(pictures["Img_ff1"], pictures["Img_ff2"], pictures["Image14"])
     check_one_kit(pictures)
     print("experiment2 pictures: all checks passed")
 
