@@ -303,6 +303,27 @@ def _hanging():
     assert opaque(m, 41, 179), "magnet does not reach its bottom row"
 
 
+@check("magnet: hangs within the dynamometer's slot, clear of both scales")
+def _magnet_in_slot():
+    m = IM["Img_magn"]
+    columns = [x + 117 for x in range(m.width) if any(opaque(m, x, y) for y in range(m.height))]
+    assert 135 <= columns[0] and columns[-1] <= 181, \
+        "magnet over page columns %d..%d, the slot is 134..182" % (columns[0], columns[-1])
+
+
+@check("magnet: at full current its lower end lies inside the coil's bore")
+def _magnet_in_bore():
+    m, coil = IM["Img_magn"], IM["Image5"]
+    top = 274 + 80
+    for x in range(m.width):
+        rows = [y for y in range(m.height) if opaque(m, x, y)]
+        if not rows or rows[-1] < m.height - 1:
+            continue   # the hook, not the magnet's end
+        below = [coil.getpixel((x + 117 - 40, top + rows[-1] + dy - 470)) for dy in (1, 2)]
+        assert all(sum(p[:3]) < 150 for p in below), \
+            "below the magnet's end at page %d,%d lies %s, not the dark bore" % (x + 117, top + rows[-1], below)
+
+
 # parts with a dark rim whose outline lies on a paler ground they never
 # leave: the rim is blended into it (cut, a stair-stepped rim of one colour)
 SOFT_EDGES = {

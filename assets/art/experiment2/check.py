@@ -140,20 +140,53 @@ def check_stand(stand):
             assert not see_through(stand, x - 8, y - 24), "clamp leaves the leads visible at %d,%d" % (x, y)
 
 
+def copper(p):
+    return p[3] >= 128 and p[0] > p[1] > p[2] and p[0] > p[2] + 60
+
+
+def brightness(pixels):
+    return sum(sum(p[:3]) for p in pixels) / max(len(pixels), 1)
+
+
 def check_ring(front, back):
     for i, colour in enumerate(LEAD_COLOURS):
         for y in range(4):
             assert front.getpixel((49 + i, y)) == colour + (255,), "wire end %d wrong at row %d" % (i, y)
-    # Magnet rows 508..547: the front half shows only its band on the left,
-    # so the magnet is seen through the ring; the back half lies on the right.
-    for y in range(38, 78):
-        assert not see_through(front, 4, y), "front band missing at row %d" % y
-        assert all(see_through(front, x, y) for x in range(22, 59)), "ring hole not clear at row %d" % y
-        assert not see_through(back, 28, y), "back half missing at row %d" % y
-        assert all(see_through(back, x, y) for x in range(0, 15)), "back half too wide at row %d" % y
-    for p in back.getdata():
-        if p[3]:
-            assert min(p[:3]) > 120 and max(p[:3]) - min(p[:3]) < 30, "back half is not pale grey"
+    # Nearly edge-on: 35 to 45 pixels wide across the magnet's middle row.
+    middle = 528 - 470
+    columns = [x for x in range(59) if not see_through(front, x, middle)]
+    columns += [59 + x for x in range(34) if not see_through(back, x, middle)]
+    assert 35 <= columns[-1] - columns[0] + 1 <= 45, "ring %d pixels wide" % (columns[-1] - columns[0] + 1)
+    # Across the magnet's rows each half is one narrow band of turns, so the
+    # magnet shows through the ring; the half going round the back is in a
+    # darker copper than the front.
+    fronts, backs = [], []
+    for y in range(39, 78):
+        for half, x0, seen in ((front, 0, fronts), (back, 59, backs)):
+            band = [x for x in range(half.width) if not see_through(half, x, y)]
+            assert band and band[-1] - band[0] < 12, "a half is not one band of turns at row %d" % y
+            seen.extend(half.getpixel((x, y)) for x in band)
+    mean = [sum(p[i] for p in backs) / len(backs) for i in range(3)]
+    assert mean[0] > mean[1] > mean[2] and mean[0] > mean[2] + 40, "the back of the ring is not copper"
+    assert brightness(backs) < brightness(fronts) - 60, "the back of the ring is not in shade"
+    # The turns run on across the join of the halves (page columns 304 and 305).
+    for y in range(120):
+        if copper(front.getpixel((58, y))):
+            assert any(copper(back.getpixel((0, y + dy))) for dy in (-1, 0, 1) if 0 <= y + dy < 120), \
+                "the turns stop at the join of the halves at page row %d" % (470 + y)
+
+
+def magnet_body(mag):
+    """The box of a magnet picture's coloured face (left, top, right, bottom)."""
+    face = [(x, y) for y in range(mag.height) for x in range(mag.width)
+            if mag.getpixel((x, y))[3] >= 128 and max(mag.getpixel((x, y))[:3]) - min(mag.getpixel((x, y))[:3]) > 80]
+    xs, ys = [x for x, _ in face], [y for _, y in face]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def letter_pixels(mag):
+    return [(x, y) for y in range(mag.height) for x in range(mag.width)
+            if mag.getpixel((x, y))[3] >= 128 and min(mag.getpixel((x, y))[:3]) > 225]
 
 
 def check_magnets(mag1, mag2):
@@ -164,11 +197,41 @@ def check_magnets(mag1, mag2):
         return p[2] > p[0] + 80
 
     for mag, left, right in ((mag1, reddish, bluish), (mag2, bluish, reddish)):
-        assert left(mag.getpixel((30, 20))) and right(mag.getpixel((222, 20)))
-        top, face, bottom = (sum(mag.getpixel((30, y))[:3]) for y in (2, 20, 38))
+        assert left(mag.getpixel((20, 20))) and right(mag.getpixel((144, 20)))
+        top, face, bottom = (sum(mag.getpixel((20, y))[:3]) for y in (3, 20, 37))
         assert top > face > bottom, "magnet edge is not bevelled"
-        for half in (range(60, 70), range(186, 196)):
-            assert any(mag.getpixel((x, 20))[:3] == (255, 255, 255) for x in half), "pole letter missing"
+        letters = letter_pixels(mag)
+        assert any(x < 82 for x, _ in letters) and any(x > 82 for x, _ in letters), "pole letter missing"
+    # One magnet on both pages: the hanging one of experiment 1 is this one
+    # stood upright, the same size, the same pole colours and letters.
+    other = os.path.join(os.path.dirname(os.path.abspath(FOLDER)), "experiment1")
+    hanging = Image.open(os.path.join(other, "Img_magn.gif")).convert("RGBA")
+    l, t, r, b = magnet_body(mag1)
+    hl, ht, hr, hb = magnet_body(hanging)
+    assert (r - l, b - t) == (hb - ht, hr - hl), \
+        "the magnets are %dx%d here and %dx%d hanging" % (r - l + 1, b - t + 1, hr - hl + 1, hb - ht + 1)
+    for (x, y), (hx, hy) in (((l + 20, (t + b) // 2), ((hl + hr) // 2, hb - 20)),      # S
+                             ((r - 20, (t + b) // 2), ((hl + hr) // 2, ht + 20))):     # N
+        a, c = mag1.getpixel((x, y)), hanging.getpixel((hx, hy))
+        assert max(abs(u - v) for u, v in zip(a[:3], c[:3])) <= 24, "pole colours differ: %s, %s" % (a, c)
+    rows = lambda pts: max(y for _, y in pts) - min(y for _, y in pts)
+    lying_n = [p for p in letter_pixels(mag1) if p[0] > (l + r) // 2]
+    hanging_n = [p for p in letter_pixels(hanging) if ht <= p[1] < (ht + hb) // 2]
+    assert abs(rows(lying_n) - rows(hanging_n)) <= 1, "the pole letters differ in size"
+
+
+def check_letters_clear(front, mag1, mag2):
+    """With the magnet pushed in to 230, the front of the ring covers no pole
+    letter at rest or swung either way."""
+    for name, mag in (("Img_mag1", mag1), ("Img_mag2", mag2)):
+        letters = letter_pixels(mag)
+        for offset in (-30, 0, 30):
+            for x, y in letters:
+                for dx in (-1, 0, 1):
+                    fx, fy = 230 + x + dx - (246 + offset), 508 + y - 470
+                    if 0 <= fx < front.width and 0 <= fy < front.height:
+                        assert see_through(front, fx, fy), \
+                            "%s at 230: the ring swung %d covers a letter at page %d,%d" % (name, offset, 230 + x, 508 + y)
 
 
 def check_wiring(ff1, ff2):
@@ -312,6 +375,7 @@ def main():
     check_stand(pictures["Img_sht"])
     check_ring(pictures["Img_r1"], pictures["Img_r2"])
     check_magnets(pictures["Img_mag1"], pictures["Img_mag2"])
+    check_letters_clear(pictures["Img_r1"], pictures["Img_mag1"], pictures["Img_mag2"])
     check_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
     check_contact()
     check_kit_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
