@@ -247,14 +247,44 @@ def _dynamometer():
         assert im.getpixel((78, row))[:3] == (255, 255, 255), "slot not white at row %d" % row
 
 
-@check("pointer: reading line on row 28 across the width, rod from top to bottom")
+def grey(p):
+    return p[3] >= 128 and max(p[:3]) - min(p[:3]) < 30 and 60 < sum(p[:3]) / 3 < 235
+
+
+@check("dynamometer: hangs by a ring from a stub of the stand's arm above the plate")
+def _dynamometer_hangs():
+    im = IM["Img_din"]
+    at = lambda x, y: im.getpixel((x - 80, y - 16))   # page point
+    for x in range(82, 176, 4):
+        assert grey(at(x, 20)), "no arm above the plate at page column %d" % x
+    assert all(grey(at(158, y)) for y in (26, 27)), "no ring between the arm and the plate"
+    assert not any(grey(at(x, 26)) for x in (100, 120, 200)), "the arm is not a thin rod"
+    plate = [y for y in range(16, 60) if at(100, y)[3] >= 128 and not grey(at(100, y))]
+    assert plate[0] >= 27, "the plate reaches up to page row %d, where the arm is" % plate[0]
+
+
+@check("pointer: a fine dark reading edge on row 28 from scale to scale, rod from top to bottom")
 def _pointer():
     im = IM["Img_podv"]
-    for col in list(range(3, 48)) + list(range(68, 112)):
-        assert redish(im.getpixel((col, 28))), "row 28 not red at col %d" % col
+    for col in list(range(31, 49)) + list(range(67, 83)):   # either side of the sleeve
+        p = im.getpixel((col, 28))
+        assert dark(p, 200), "reading edge not dark at col %d: %s" % (col, p[:3])
+        assert redish(im.getpixel((col, 27))) or col in (31, 82), "no red pointer above col %d" % col
         assert not opaque(im, col, 29), "pointer reaches below row 28 at col %d" % col
     for row in (0, 45, 89):
         assert opaque(im, 57, row), "rod missing at row %d" % row
+
+
+@check("pointer: stops at the scales' inner lines, covering no mark at any reading")
+def _pointer_clear():
+    im, plate = IM["Img_podv"], IM["Img_din"]
+    ink = [(x, y) for y in range(im.height) for x in range(im.width) if opaque(im, x, y)]
+    for top in range(193 - 80, 193 + 81):
+        for x, y in ink:
+            p = page_px("Img_din", x + 101, y + top)
+            assert not dark(p, 250), "pointer at top %d covers a mark at page %d,%d" % (top, x + 101, y + top)
+    left, right = min(x for x, _ in ink) + 101, max(x for x, _ in ink) + 101
+    assert left <= 132 and right >= 183, "the pointer's tips at page columns %d and %d fall short" % (left, right)
 
 
 @check("spring fills its picture from the top row to the bottom row")
@@ -328,7 +358,7 @@ def _magnet_in_bore():
 # leave: the rim is blended into it (cut, a stair-stepped rim of one colour)
 SOFT_EDGES = {
     "open switch's blade and handle": ("Img_kl0", (40, 10, 125, 78)),
-    "pointer's wedge": ("Img_podv", (0, 8, 48, 28)),
+    "pointer's wedge": ("Img_podv", (30, 18, 49, 28)),
 }
 
 
