@@ -81,12 +81,14 @@ void PictureElement::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     if (paintsScaledDirectly()) {
         // The spring is resized on every step of a drag: the painter scales
-        // just the dirty part, with the nearest pixel as QImage::scaled does.
+        // just the dirty part. Smoothly, so that a stretched picture repeats
+        // no row and a squeezed one drops none.
         painter.setClipRect(dirty);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRectF(rect()), m_shown, QRectF(m_shown.rect()));
     } else {
         if (m_scaled.size() != size())
-            m_scaled = m_shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            m_scaled = m_shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(dirty, m_scaled, dirty);
     }
 }
@@ -111,8 +113,8 @@ void PictureElement::paintInkedParts(const QRegion &dirty)
     }
 }
 
-// QImage::scaled paints through QPainter too, except where it shrinks a side
-// to less than half; there its own sampling is kept.
+// The painter's smooth scaling samples four pixels around each point, which
+// is enough down to half the size; below that QImage::scaled averages them all.
 bool PictureElement::paintsScaledDirectly() const
 {
     return width() * 2 >= m_shown.width() && height() * 2 >= m_shown.height();

@@ -9,8 +9,8 @@
 
 // A windowless picture on a page: shows one picture at its Left and Top.
 // With auto size it takes its picture's size; with stretch it scales the
-// picture to its own size; marked transparent it leaves out the picture's
-// see-through pixels so the elements beneath show.
+// picture smoothly to its own size; marked transparent it leaves out the
+// picture's see-through pixels so the elements beneath show.
 //
 // Mouse: a left press and release over the element make a click. Press, move
 // and release come with X and Y in the element's own pixels. After a left

@@ -312,7 +312,7 @@ def runs(flags):
 def _spring_stretched():
     im = IM["Img_pruz"]
     for height in range(90, 251):
-        shown = im.resize((47, height), Image.NEAREST)   # as the page stretches it
+        shown = im.resize((47, height), Image.BILINEAR)   # as the page stretches it, smoothly
         for x in (11, 23, 35):
             column = [opaque(shown, x, y) for y in range(height)]
             wire, gaps = runs(column), runs(not v for v in column)
