@@ -344,6 +344,64 @@ def check_circuit(ff1, ff2, supply):
     assert entered[0] != entered[1], "the current enters the ring by %s both ways" % entered[0]
 
 
+def mean_colour(im, box):
+    l, t, r, b = box
+    pixels = [im.getpixel((x, y)) for y in range(t, b + 1) for x in range(l, r + 1)]
+    return tuple(sum(p[i] for p in pixels) / len(pixels) for i in range(3))
+
+
+def dial_labels(meter):
+    """The numbers of a dial (meter picture placed at 376,16): clusters of dark
+    pixels beyond the marks' outer ends, each as (angle from upright, positive
+    to the left, and distance of its centre from the pivot)."""
+    dark = {(x, y) for y in range(8, 110) for x in range(6, 183)
+            if meter.getpixel((x, y))[3] >= 128 and sum(meter.getpixel((x, y))[:3]) < 450
+            and math.hypot(x + 376 + 0.5 - 469.5, y + 16 + 0.5 - 144.5) > 88.5}
+    clusters = []
+    while dark:
+        todo, cluster = [dark.pop()], []
+        while todo:
+            x, y = todo.pop()
+            cluster.append((x, y))
+            for q in [(x + dx, y + dy) for dx in range(-4, 5) for dy in range(-4, 5)]:
+                if q in dark:
+                    dark.remove(q)
+                    todo.append(q)
+        xs, ys = [x for x, _ in cluster], [y for _, y in cluster]
+        cx, cy = (min(xs) + max(xs) + 1) / 2 + 376, (min(ys) + max(ys) + 1) / 2 + 16
+        clusters.append((math.degrees(math.atan2(469.5 - cx, 144.5 - cy)), math.hypot(cx - 469.5, cy - 144.5),
+                         max(ys) - min(ys) + 1))
+    return sorted(clusters)
+
+
+def check_one_finish(pictures):
+    """Both pages' instruments in one finish: one wood on every base and
+    board, the same numbers and unit letters on both dials, every number on
+    its mark's radial line beyond the mark."""
+    other = os.path.join(os.path.dirname(os.path.abspath(FOLDER)), "experiment1")
+    ammeter = Image.open(os.path.join(other, "Img_A.gif")).convert("RGBA")
+    rheostat = pictures["Image13"]
+    woods = {"the ammeter's base": mean_colour(ammeter, (70, 197, 118, 255)),
+             "the milliammeter's box": mean_colour(pictures["Image10"], (9, 180, 16, 250)),
+             "the rheostat's board": mean_colour(rheostat, (130, 113, 270, 134))}
+    first = next(iter(woods.values()))
+    for name, colour in woods.items():
+        assert max(abs(u - v) for u, v in zip(colour, first)) <= 12, \
+            "%s is another wood: %s, not %s" % (name, [round(c) for c in colour], [round(c) for c in first])
+    heights = {}
+    for name, meter in (("ammeter", ammeter), ("milliammeter", pictures["Image10"])):
+        labels = dial_labels(meter)
+        assert len(labels) == 5, "%s: %d numbers on the dial" % (name, len(labels))
+        for (angle, radius, height), mark in zip(labels, (-60, -30, 0, 30, 60)):
+            assert abs(angle - mark) <= 7, "%s: the number for %d degrees stands at %.0f" % (name, mark, angle)
+            assert radius > 88, "%s: the number for %d degrees is not beyond its mark" % (name, mark)
+        heights[name] = labels[2][2] if name == "milliammeter" else labels[-1][2]   # the 0 of each
+        unit = [y for y in range(136, 161) for x in range(60, 130) if sum(meter.getpixel((x, y))[:3]) < 150]
+        heights[name + "'s unit"] = max(unit) - min(unit) + 1
+    assert abs(heights["ammeter"] - heights["milliammeter"]) <= 1, "the dials' numbers differ in size: %s" % heights
+    assert abs(heights["ammeter's unit"] - heights["milliammeter's unit"]) <= 1, "the units differ in size: %s" % heights
+
+
 def contact_rgba():
     im = Image.open(os.path.join(FOLDER, "Image12.bmp")).convert("RGBA")
     im.putdata([(0, 0, 0, 0) if p[:3] == CONTACT_GROUND else p for p in im.getdata()])
@@ -381,6 +439,7 @@ def main():
     check_kit_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
     check_circuit(pictures["Img_ff1"], pictures["Img_ff2"], pictures["Image14"])
     check_one_kit(pictures)
+    check_one_finish(pictures)
     print("experiment2 pictures: all checks passed")
 
 
