@@ -439,6 +439,23 @@ def _wire_ends():
                 "%s end %d,%d meets nothing of %s" % (fon, x, y, target)
 
 
+def metal(p):
+    return p[3] >= 128 and max(p[:3]) - min(p[:3]) < 40
+
+
+@check("wires end in plugs on the terminals and in clips on the coil's bare leads; no shadows")
+def _wire_ends_finished():
+    for fon, ends in WIRE_ENDS.items():
+        for (x, y), _, target in ends:
+            assert metal(page_px(fon, x, y)), "%s ends bare against %s at %d,%d" % (fon, target, x, y)
+        for x in (140, 190):
+            assert all(metal(page_px(fon, x, y)) for y in range(683, 689)), \
+                "%s has no clip on the coil's lead at %d" % (fon, x)
+    coil = IM["Image5"]
+    for x, y in ((272, 640), (280, 610), (60, 650), (160, 660)):
+        assert sum(coil.getpixel((x - 40, y - 470))[:3]) > 740, "a shadow beside the coil at %d,%d" % (x, y)
+
+
 @check("rheostat: wired through its slider, to the rod's terminal and one winding end")
 def _rheostat_wiring():
     for fon in ("Img_f1", "Img_f2"):
@@ -471,7 +488,7 @@ TERMINALS = {
     "supply +": (694, 589, 716, 611), "supply -": (789, 589, 811, 611),
     "ammeter +": (412, 186, 436, 210), "ammeter -": (502, 186, 526, 210),
     "switch left": (432, 596, 441, 604), "switch right": (589, 596, 598, 604),
-    "coil lead 140": (136, 684, 145, 692), "coil lead 190": (186, 684, 195, 692),
+    "coil lead 140": (134, 678, 147, 692), "coil lead 190": (184, 678, 197, 692),
 }
 TERMINALS.update({"rheostat " + name: (432 + l, 320 + t, 432 + r, 320 + b)
                   for name, (l, t, r, b) in kitcheck.RHEOSTAT_TERMINALS.items()})

@@ -249,6 +249,10 @@ def check_wiring(ff1, ff2):
                 assert not see_through(ff, x - 176, y - 38), "wire misses the switch at %d,%d" % (x, y)
             for y in (620, 628):
                 assert see_through(ff, x - 176, y - 38), "wire too thick at the switch"
+        # The wires end in plugs on the rheostat's and the source's terminals.
+        for x, y in ((629, 237), (956, 162), (877, 560), (995, 560)):
+            p = ff.getpixel((x - 176, y - 38))
+            assert p[3] and max(p[:3]) - min(p[:3]) < 40, "a wire ends bare at %d,%d" % (x, y)
         # Both wires leave the clamp where the leads begin.
         for x in range(295, 305):
             assert not see_through(ff, x - 176, 61 - 38), "wire does not reach the clamp at %d" % x
