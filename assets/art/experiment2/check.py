@@ -221,13 +221,13 @@ def check_magnets(mag1, mag2):
 
 
 def check_letters_clear(front, mag1, mag2):
-    """With the magnet pushed in to 230, the front of the ring covers no pole
-    letter at rest or swung either way."""
+    """With the magnet pushed in to 230, the front of the ring comes no nearer
+    than two pixels to a pole letter, at rest or swung either way."""
     for name, mag in (("Img_mag1", mag1), ("Img_mag2", mag2)):
         letters = letter_pixels(mag)
         for offset in (-30, 0, 30):
             for x, y in letters:
-                for dx in (-1, 0, 1):
+                for dx in range(-2, 3):   # and two pixels beside it
                     fx, fy = 230 + x + dx - (246 + offset), 508 + y - 470
                     if 0 <= fx < front.width and 0 <= fy < front.height:
                         assert see_through(front, fx, fy), \
