@@ -463,11 +463,13 @@ def _rheostat_wiring():
         assert kitcheck.wired_as_a_rheostat(reached), "%s reaches %s" % (fon, sorted(reached))
 
 
-@check("supply: no wire crosses its top or its grille, with the leads straight or exchanged")
+@check("supply: no wire crosses its top, its grille or its front, in either direction")
 def _supply_front_clear():
     for fon in ("Img_f1", "Img_f2"):
         over = kitcheck.wires_over_grille(IM[fon], PICTURES[fon][3], PICTURES["Img_BP"][3])
         assert not over, "%s crosses the supply's grille at %s" % (fon, over[:3])
+        across = kitcheck.wires_across_supply(IM[fon], PICTURES[fon][3], IM["Img_BP"], PICTURES["Img_BP"][3])
+        assert not across, "%s runs across the supply's front at %s" % (fon, across[:3])
 
 
 @check("wires join the switch's wire ends and the coil's leads")

@@ -266,13 +266,16 @@ def check_wiring(ff1, ff2):
                 assert x + 176 >= 825 and y + 38 >= 425, "wirings differ away from the source"
 
 
-def check_kit_wiring(ff1, ff2):
-    """The rheostat wired through its slider; no wire over the supply's grille."""
+def check_kit_wiring(ff1, ff2, supply):
+    """The rheostat wired through its slider; no wire over the supply's grille
+    or across its front."""
     for name, ff in (("Img_ff1", ff1), ("Img_ff2", ff2)):
         reached = kitcheck.rheostat_terminals_wired(ff, (176, 38), (610, 142))
         assert kitcheck.wired_as_a_rheostat(reached), "%s reaches %s" % (name, sorted(reached))
         over = kitcheck.wires_over_grille(ff, (176, 38), (859, 464))
         assert not over, "%s crosses the supply's grille at %s" % (name, over[:3])
+        across = kitcheck.wires_across_supply(ff, (176, 38), supply, (859, 464))
+        assert not across, "%s runs across the supply's front at %s" % (name, across[:3])
 
 
 def check_one_kit(pictures):
@@ -440,7 +443,7 @@ def main():
     check_letters_clear(pictures["Img_r1"], pictures["Img_mag1"], pictures["Img_mag2"])
     check_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
     check_contact()
-    check_kit_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
+    check_kit_wiring(pictures["Img_ff1"], pictures["Img_ff2"], pictures["Image14"])
     check_circuit(pictures["Img_ff1"], pictures["Img_ff2"], pictures["Image14"])
     check_one_kit(pictures)
     check_one_finish(pictures)
