@@ -193,3 +193,15 @@ def closest(wiring, a, b, limit):
                 if (x - d, y + dy) in b_set or (x + d, y + dy) in b_set:
                     return d
     return None
+
+
+def crowding(wiring, terminals, limit):
+    """How near another wire comes to a wire on one of the terminals named,
+    when nearer than limit pixels; None when every such wire keeps clear."""
+    for wire in (w for w in wiring.wires if wiring.reached(w) & set(terminals)):
+        for other in wiring.wires:
+            if other is not wire:
+                d = closest(wiring, wire, other, limit)
+                if d is not None:
+                    return d
+    return None

@@ -277,7 +277,7 @@ def _pointer():
 
 @check("pointer: stops at the scales' inner lines, covering no mark at any reading")
 def _pointer_clear():
-    im, plate = IM["Img_podv"], IM["Img_din"]
+    im = IM["Img_podv"]
     ink = [(x, y) for y in range(im.height) for x in range(im.width) if opaque(im, x, y)]
     for top in range(193 - 80, 193 + 81):
         for x, y in ink:
@@ -563,12 +563,8 @@ def _crossing():
 @check("supply: each lead a wire of its own, at least 10 pixels from every other wire")
 def _supply_leads_apart():
     for fon in ("Img_f1", "Img_f2"):
-        wiring, _ = circuit(fon)
-        for lead in (w for w in wiring.wires if wiring.reached(w) & {"supply +", "supply -"}):
-            for other in wiring.wires:
-                if other is not lead:
-                    d = circuit_reader.closest(wiring, lead, other, 10)
-                    assert d is None, "%s: a supply lead comes %d pixels from another wire" % (fon, d)
+        d = circuit_reader.crowding(circuit(fon)[0], ("supply +", "supply -"), 10)
+        assert d is None, "%s: a supply lead comes %d pixels from another wire" % (fon, d)
 
 
 @check("results table: frame lines at its edges")

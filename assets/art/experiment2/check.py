@@ -162,7 +162,7 @@ def check_ring(front, back):
     # darker copper than the front.
     fronts, backs = [], []
     for y in range(39, 78):
-        for half, x0, seen in ((front, 0, fronts), (back, 59, backs)):
+        for half, seen in ((front, fronts), (back, backs)):
             band = [x for x in range(half.width) if not see_through(half, x, y)]
             assert band and band[-1] - band[0] < 12, "a half is not one band of turns at row %d" % y
             seen.extend(half.getpixel((x, y)) for x in band)
@@ -341,11 +341,8 @@ def check_circuit(ff1, ff2, supply):
         order = dict(circuit.series(wiring, INSTRUMENTS, "supply +", "supply -"))
         assert sorted(order) == sorted(INSTRUMENTS), "%s meets %s" % (name, sorted(order))
         entered.append(order["ring"])
-        for lead in (w for w in wiring.wires if wiring.reached(w) & {"supply +", "supply -"}):
-            for other in wiring.wires:
-                if other is not lead:
-                    d = circuit.closest(wiring, lead, other, 10)
-                    assert d is None, "%s: a supply lead comes %d pixels from another wire" % (name, d)
+        d = circuit.crowding(wiring, ("supply +", "supply -"), 10)
+        assert d is None, "%s: a supply lead comes %d pixels from another wire" % (name, d)
         right = max(x for w in wiring.wires for x, _ in w) + 176
         assert right < TASK_LEFT - 15, "%s: a wire at page column %d, by the task text" % (name, right)
     assert entered[0] != entered[1], "the current enters the ring by %s both ways" % entered[0]
