@@ -12,6 +12,10 @@
 // size and place in the program is a device pixel at 96 per inch.
 void useDevicePixels();
 
+// Windows: texts are drawn by FreeType, as on Linux, rather than by GDI,
+// whose wider advances would wrap them into other lines. Nothing elsewhere.
+void useFreeTypeText();
+
 // While it lives, Qt's fatal "no platform plugin could be initialised" (no
 // DISPLAY, a server that is gone) becomes one line that says what is wrong,
 // and exit status 1 instead of an abort. Qt's other messages of that moment
