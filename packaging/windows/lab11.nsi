@@ -9,14 +9,15 @@
 ;   UNFILES     the same files to remove (Delete and RMDir lines)
 ;   ICON        the program's icon
 ;   OUTFILE     the installer to write
-Unicode true
+; A 64-bit installer: it runs where the program does, and needs no 32-bit
+; layer to run in (Wine's included).
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
 !include MUI2.nsh
 !include LogicLib.nsh
 !include WinVer.nsh
-!include x64.nsh
 
 !define TITLE "Лабораторные работы, 11 класс"
 !define SHORTCUT "$SMPROGRAMS\${TITLE}.lnk"
@@ -46,11 +47,11 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка: ${T
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "GPL-3.0-or-later"
 
-; The program's DLLs are 64-bit: it runs on 64-bit Windows 10 and 11 only.
+; Qt 6 runs on Windows 10 and 11; a 64-bit Windows is all the installer
+; itself starts on.
 Function .onInit
-    ${IfNot} ${RunningX64}
-    ${OrIfNot} ${AtLeastWin10}
-        MessageBox MB_ICONSTOP "Программа работает в 64-разрядной Windows 10 или 11."
+    ${IfNot} ${AtLeastWin10}
+        MessageBox MB_ICONSTOP "Программа работает в 64-разрядной Windows 10 или 11." /SD IDOK
         Abort
     ${EndIf}
     SetRegView 64
