@@ -114,6 +114,23 @@ class Pupil:
             fail(f"{what}: Orca said {wrong}, which is not there to be said; it said {said!r}")
         return said
 
+    def drag(self, start, end, hears, what):
+        """A mouse drag between two points of the window's client area, in
+        eight moves with the button held; returns what Orca said."""
+        lines = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.window], check=True,
+                               capture_output=True, text=True, timeout=20).stdout.split()
+        place = dict(line.split("=", 1) for line in lines)
+        x0, y0 = int(place["X"]), int(place["Y"])
+        moves = [["mousemove", str(x0 + start[0]), str(y0 + start[1])], ["mousedown", "1"]]
+        for step in range(1, 9):
+            moves.append(["mousemove", str(x0 + start[0] + (end[0] - start[0]) * step // 8),
+                          str(y0 + start[1] + (end[1] - start[1]) * step // 8)])
+        moves.append(["mouseup", "1"])
+        for move in moves:
+            subprocess.run(["xdotool", *move], check=True, timeout=20)
+            time.sleep(0.03)
+        return self.ears.wait_for(hears, what)
+
     def review_window(self, hears, never, what):
         """Orca's flat review reads everything shown in the window, line by
         line (keypad plus twice), and nothing of the pages not shown."""
@@ -220,6 +237,12 @@ def experiment2(pupil):
     pupil.press("Cyrillic_ka", hears=["ключ, цепь замкнута", "миллиамперметр, 50 миллиампер, стрелка вправо"],
                 what="the switch closed")
     ring = "моток проволоки на гибких проводах, "
+    # A drag of the mouse is told once, where it ends: the magnet (page 350, 508; page at 8, 0)
+    # grabbed 100 pixels in and dragged 60 to the left, to Left 290.
+    said = pupil.drag((458, 528), (398, 528), [ring + "отклонился вправо на 15 пикселей"], "the magnet dragged")
+    if plain(said).count(ring.strip()) != 1:
+        fail(f"the drag was told more than once: {said!r}")
+    pupil.press("End", hears=[ring + "висит прямо"], what="the magnet out after the drag")
     for key, swing in [("Left", "отклонился вправо на 2 пикселя"), ("Next", "отклонился вправо на 12 пикселей"),
                        ("Home", "отклонился вправо на 30 пикселей"), ("End", "висит прямо")]:
         pupil.press(key, hears=[ring + swing], what=f"the magnet moved by {key}")
@@ -229,7 +252,8 @@ def experiment2(pupil):
                                       "миллиамперметр, 50 миллиампер, стрелка влево", ring + "висит прямо"],
                 what="the current reversed")
     pupil.press("Home", hears=[ring + "отклонился вправо на 30 пикселей"], what="both reversed, all the way in")
-    pupil.press("Tab", hears=["полосовой магнит", "вдвинут в моток до конца"], what="Tab to the magnet")
+    # The magnet has had the focus since the mouse pressed it; back to the switch and Tab to it.
+    pupil.press("Shift+Tab", "Tab", hears=["полосовой магнит", "вдвинут в моток до конца"], what="Tab to the magnet")
     pupil.press("Escape")
 
 
