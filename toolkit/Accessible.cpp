@@ -65,7 +65,7 @@ bool pageShown(const QWidget *page)
 
 // A page's exposed elements in reading order. When the page switch shows or
 // hides the page, by its width, it tells a screen reader that the page came
-// into the window or left it, and that it is showing or not.
+// into the window or left it.
 class ReadingOrder : public QObject
 {
     Q_OBJECT
@@ -89,12 +89,10 @@ protected:
             auto *page = static_cast<QWidget *>(watched);
             if (const bool shown = pageShown(page); shown != m_shown) {
                 m_shown = shown;
-                // As a page that comes and goes: a reader drops what it
-                // remembers of the window's children and asks again.
+                // A page that comes and goes: a reader that remembers the
+                // window's children drops them and asks again.
                 QAccessibleEvent inWindow(page, shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
                 QAccessible::updateAccessibility(&inWindow);
-                QAccessibleEvent showing(page, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-                QAccessible::updateAccessibility(&showing);
             }
         }
         return false;
