@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <tuple>
+
 namespace {
 
 [[noreturn]] void tableFault(const Page *page, const QString &what)
@@ -66,8 +68,9 @@ void TmainForm::describeRemainingPages()
         }
         setTabOrder(previous, next);
     }
-    connect(&ScreenReader::instance(), &ScreenReader::listensChanged, this, &TmainForm::instrumentsFollowTheFocus);
-    instrumentsFollowTheFocus();
+    connect(
+        &ScreenReader::instance(), &ScreenReader::listensChanged, this, &TmainForm::instrumentsFollowTheScreenReader);
+    instrumentsFollowTheScreenReader();
 
     // Every event of an experiment that a pupil sees ends with it told; a
     // drag is told where it ends. These connections come after the handlers'.
@@ -102,7 +105,7 @@ QList<QWidget *> TmainForm::instrumentsOf(std::span<const AccessibleRow> rows) c
     return instruments;
 }
 
-void TmainForm::instrumentsFollowTheFocus()
+void TmainForm::instrumentsFollowTheScreenReader()
 {
     const bool listens = ScreenReader::instance().listens();
     for (auto each = m_instruments.cbegin(); each != m_instruments.cend(); ++each)
@@ -118,7 +121,7 @@ void TmainForm::pageOpened()
 {
     for (Page *page : {GB2, GB3})
         Accessible::refresh(page, Accessible::Changes::Quiet);
-    instrumentsFollowTheFocus();
+    instrumentsFollowTheScreenReader();
     for (Page *page : {GB0, GB1, GB2, GB3, GB4}) {
         if (page->width() == 0)
             continue;

@@ -107,7 +107,7 @@ private:
     void describeRemainingPages();
     void describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows);
     QList<QWidget *> instrumentsOf(std::span<const AccessibleRow> rows) const;
-    void instrumentsFollowTheFocus();
+    void instrumentsFollowTheScreenReader();
     void pageOpened();
     bool experimentKey(const QKeyEvent &event);
     void dragTo(PictureElement *picture, int left);

@@ -461,12 +461,6 @@ void setReadingOrder(QWidget *page, const QList<QWidget *> &elements)
     new ReadingOrder(page, elements);
 }
 
-QString spokenName(const QWidget *element)
-{
-    const Spoken *spoken = spokenOf(element);
-    return spoken ? spoken->name() : QString();
-}
-
 void refresh(QWidget *page, Changes changes)
 {
     // Without a screen reader listening, a drag step costs nothing more.

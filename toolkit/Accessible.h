@@ -54,9 +54,6 @@ void describeWindow(QWidget *window);
 void describe(QWidget *element, Description description);
 void setReadingOrder(QWidget *page, const QList<QWidget *> &elements);
 
-// What an element is called now: its name, and its state after a comma.
-QString spokenName(const QWidget *element);
-
 // Brings what a screen reader is told of a page up to date. Told: the
 // elements whose spoken name changed are said in one message, in reading
 // order, or where a slider now stands when it alone moved. Quiet: the page
