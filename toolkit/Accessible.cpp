@@ -463,7 +463,7 @@ void setReadingOrder(QWidget *page, const QList<QWidget *> &elements)
 
 void refresh(QWidget *page, Changes changes)
 {
-    // Without a screen reader listening, a drag step costs nothing more.
+    // Without accessibility on, an event of an experiment costs nothing more.
     if (!QAccessible::isActive())
         return;
     QStringList told;
