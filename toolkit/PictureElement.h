@@ -47,6 +47,9 @@ public:
     void setTop(int top) { move(x(), top); }
     void setHeight(int height) { resize(width(), height); }
 
+    // A click as the mouse makes it, for the keys and the screen reader.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
     void mousePressed(Qt::MouseButton button, int x, int y);
