@@ -75,13 +75,13 @@ void ScreenReader::askTheDesktop()
 #endif
 }
 
-void ScreenReader::statusChanged(const QString &interface, const QVariantMap &changed, const QStringList &)
+void ScreenReader::statusChanged(const QString &interfaceName, const QVariantMap &changed, const QStringList &)
 {
 #ifdef LAB11_DBUS
-    if (interface == StatusInterface && changed.contains(ScreenReaderEnabled))
+    if (interfaceName == StatusInterface && changed.contains(ScreenReaderEnabled))
         setListens(changed.value(ScreenReaderEnabled).toBool());
 #else
-    Q_UNUSED(interface);
+    Q_UNUSED(interfaceName);
     Q_UNUSED(changed);
 #endif
 }

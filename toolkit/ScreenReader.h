@@ -28,7 +28,7 @@ private:
     ScreenReader();
     void askTheDesktop();
     // The accessibility bus tells its flag's changes as D-Bus property changes.
-    Q_SLOT void statusChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
+    Q_SLOT void statusChanged(const QString &interfaceName, const QVariantMap &changed, const QStringList &invalidated);
 
     bool m_listens = false;
 };
