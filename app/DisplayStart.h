@@ -12,14 +12,20 @@
 // size and place in the program is a device pixel at 96 per inch.
 void useDevicePixels();
 
-// While it lives, Qt's fatal "no platform plugin could be initialised" (no
-// DISPLAY, a server that is gone) becomes one line that says what is wrong,
-// and exit status 1 instead of an abort. Qt's other messages of that moment
-// are held back and printed when it ends.
+// Windows: texts are drawn by FreeType, as on Linux, rather than by GDI,
+// whose wider advances would wrap them into other lines. Nothing elsewhere.
+void useFreeTypeText();
+
+// While it lives, a display that cannot be used is one line that says what
+// is wrong, and exit status 1: no display at all, a server that is gone, a
+// server that refuses the connection (its reason, which the X library would
+// print on a line of its own, goes into that line), and a display that does
+// not answer within 5 s. Qt's other messages of that moment are held back and
+// printed when it ends. argv may name the display with -display.
 class NoDisplayIsOneLine
 {
 public:
-    NoDisplayIsOneLine();
+    NoDisplayIsOneLine(int argc, char **argv);
     ~NoDisplayIsOneLine();
     NoDisplayIsOneLine(const NoDisplayIsOneLine &) = delete;
     NoDisplayIsOneLine &operator=(const NoDisplayIsOneLine &) = delete;

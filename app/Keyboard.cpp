@@ -82,6 +82,10 @@ void TmainForm::dragTo(PictureElement *picture, int left)
 
 bool TmainForm::experimentKey(const QKeyEvent &event)
 {
+    // The experiment pages come right after the first frame; until a button
+    // builds them, the title page is the one shown.
+    if (!GB2)
+        return false;
     const bool onExperiment1 = GB2->width() > 0;
     const bool onExperiment2 = GB3->width() > 0;
     if (!onExperiment1 && !onExperiment2)
@@ -101,7 +105,7 @@ bool TmainForm::experimentKey(const QKeyEvent &event)
         return true; // a held letter works its switch or button once
     switch (letter) {
     case Letter::Switch:
-        emit(onExperiment1 ? Img_vkl : Img_k)->clicked();
+        (onExperiment1 ? Img_vkl : Img_k)->click();
         return true;
     case Letter::Direction:
         (onExperiment1 ? SpeedButton1 : SpeedButton2)->click();

@@ -9,6 +9,8 @@
 
 ScaledWindow::ScaledWindow(QWidget *window, double scale)
     : m_window(window)
+    , m_windowFlags(window->windowFlags())
+    , m_quitsOnClose(window->testAttribute(Qt::WA_QuitOnClose))
 {
     setWindowTitle(window->windowTitle());
     setWindowFlags(window->windowFlags());
@@ -27,20 +29,30 @@ ScaledWindow::ScaledWindow(QWidget *window, double scale)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    setTransform(QTransform::fromScale(scale, scale));
-    setFixedSize(int(std::floor(window->width() * scale + 1e-9)), int(std::floor(window->height() * scale + 1e-9)));
+    setScale(scale);
 
     scene->setFocusItem(m_proxy);
     setFocus();
     window->installEventFilter(this);
 }
 
-// The window goes back to being a window of its own, and is not deleted with
-// the scene.
+void ScaledWindow::setScale(double scale)
+{
+    m_scale = scale;
+    setTransform(QTransform::fromScale(scale, scale));
+    setFixedSize(int(std::floor(m_window->width() * scale + 1e-9)), int(std::floor(m_window->height() * scale + 1e-9)));
+}
+
+// The window goes back to being a window of its own as it was, hidden (out
+// of the scene it still counts as shown, with nothing on the screen), whose
+// closing ends the program, and it is not deleted with the scene.
 ScaledWindow::~ScaledWindow()
 {
     m_window->removeEventFilter(this);
     m_proxy->setWidget(nullptr);
+    m_window->setWindowFlags(m_windowFlags);
+    m_window->setAttribute(Qt::WA_QuitOnClose, m_quitsOnClose);
+    m_window->hide();
 }
 
 // The close box, Alt+F4 or the session: the window closes the ordinary way,

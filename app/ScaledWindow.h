@@ -16,6 +16,9 @@ public:
     ScaledWindow(QWidget *window, double scale);
     ~ScaledWindow() override;
 
+    double scale() const { return m_scale; }
+    void setScale(double scale);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -23,4 +26,7 @@ protected:
 private:
     QWidget *m_window;
     QGraphicsProxyWidget *m_proxy;
+    Qt::WindowFlags m_windowFlags;
+    bool m_quitsOnClose;
+    double m_scale = 1.0;
 };

@@ -5,15 +5,18 @@
 #include "app/WindowFit.h"
 #include "experiment1/rules/Rules.h"
 #include "notebook/Notebook.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
+#include "toolkit/PictureElement.h"
 #include "toolkit/rules/Colours.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -69,10 +72,14 @@ TmainForm::TmainForm(std::unique_ptr<DisplayMode> display, Start start)
     , m_notebook(new Notebook(this))
 {
     setObjectName(QStringLiteral("mainForm"));
+    // Before anything asks how a screen reader sees the window (its title
+    // being set is already such a question): a frame, not a plain widget.
+    Accessible::install();
+    Accessible::describeWindow(this);
     applyWindowSettings();
     buildPage(TitlePage);
     buildButtons();
-    describeTitleAndButtons();
+    describeTitlePage();
     FormCreate();
     if (start == Start::Whole)
         buildRemainingPages();
@@ -220,23 +227,31 @@ void TmainForm::SetDisplayMode(quint16 width, quint16 height)
     m_display->request(width, height);
 }
 
-// Centred on the primary display, read from the display server so that the
-// mode switched at start is already counted. On a single display this is the
-// centre of the desktop; with a projector beside the laptop the window stays
-// whole on one screen. A display too small for the window gets a scale.
-WindowFit TmainForm::fitOnPrimaryDisplay() const
+// Centred on the work area of the primary display, read from the display
+// server so that the mode switched at start is already counted. On a single
+// display this is the centre of the desktop less its panels; with a projector
+// beside the laptop the window stays whole on one screen. A display too small
+// for the window gets a scale.
+WindowFit TmainForm::fitOnDesktop(QMargins frame) const
 {
     const QSize outer = m_outerSize.isValid() ? m_outerSize : frameGeometry().size();
-    return fitWindow(m_display->primaryArea(), outer);
+    return fitWindow(m_display->workArea(), outer, frame);
+}
+
+QMargins TmainForm::reportedFrame() const
+{
+    const QWindow *window = windowHandle();
+    return window && !graphicsProxyWidget() ? window->frameMargins() : QMargins();
 }
 
 void TmainForm::placeOnDesktop()
 {
-    move(fitOnPrimaryDisplay().topLeft);
+    move(fitOnDesktop(reportedFrame()).topLeft);
 }
 
-// The outer size includes the frame that the window manager adds; the client
-// area is what is left of it. Until the frame is known it counts as none.
+// The outer size includes the frame that the window manager adds, as far as
+// it counts (countedFrame); the client area is what is left of it. Until the
+// frame is known it counts as none.
 void TmainForm::setOuterSize(QSize outer)
 {
     m_outerSize = outer;
@@ -247,8 +262,8 @@ void TmainForm::fitOuterSize()
 {
     if (!m_outerSize.isValid())
         return;
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = m_outerSize - frame;
+    const QMargins frame = countedFrame(reportedFrame());
+    const QSize client = m_outerSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     if (client != size())
         setFixedSize(client);
 }
@@ -350,10 +365,15 @@ bool TmainForm::eventFilter(QObject *watched, QEvent *event)
     if (experimentKey(*key))
         return true;
     // A button outside a dialog ignores Enter by itself; here Enter clicks the
-    // focused button as Space does.
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
-        if (auto *button = qobject_cast<QPushButton *>(target); button && button->hasFocus()) {
+    // focused button as Space does, and either clicks the focused switch.
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if ((enter || key->key() == Qt::Key_Space) && !key->isAutoRepeat()) {
+        if (auto *button = qobject_cast<QPushButton *>(target); enter && button && button->hasFocus()) {
             button->click();
+            return true;
+        }
+        if (auto *picture = qobject_cast<PictureElement *>(target); picture && picture->hasFocus()) {
+            picture->click();
             return true;
         }
     }

@@ -41,11 +41,17 @@ public:
 
     const ModuleState &moduleState() const { return *this; }
 
-    // Where the window goes on the primary display as it is first shown, and
-    // the scale it needs there (below 1 only where it does not fit).
-    WindowFit fitOnPrimaryDisplay() const;
+    // Where the window goes on the work area of the primary display as it is
+    // now, with the frame that the window manager reports around the window
+    // that shows it, and the scale it needs there (below 1 only where it does
+    // not fit).
+    WindowFit fitOnDesktop(QMargins frame) const;
 
-    // Places the window unscaled where fitOnPrimaryDisplay() puts it.
+    // The frame that the window manager reports around the window; none
+    // before it is shown, or inside a ScaledWindow.
+    QMargins reportedFrame() const;
+
+    // Places the window unscaled where fitOnDesktop() puts it.
     void placeOnDesktop();
 
     // --- the shell
@@ -117,9 +123,12 @@ private:
     void bindElement(const ElementRow &row, QWidget *widget);
     void connectHandlers(PictureElement *picture, const Handlers &on);
     void coilAtRest();
-    void describeTitleAndButtons();
+    void describeTitlePage();
     void describeRemainingPages();
     void describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows);
+    QList<QWidget *> instrumentsOf(std::span<const AccessibleRow> rows) const;
+    void instrumentsFollowTheScreenReader();
+    void pageOpened();
     bool experimentKey(const QKeyEvent &event);
     void dragTo(PictureElement *picture, int left);
     void setOuterSize(QSize outer);
@@ -136,6 +145,7 @@ private:
     std::unique_ptr<DisplayMode> m_display;
     PictureLibrary m_pictures;
     QHash<QString, QWidget *> m_elements;
+    QHash<Page *, QList<QWidget *>> m_instruments; // what a pupil works on each experiment page
     QSize m_outerSize;
     Notebook *m_notebook = nullptr;
     bool m_keptEntriesOffered = false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DisplayStart.h"
-#include "app/ScaledWindow.h"
 #include "app/Unit1.h"
+#include "app/WindowPlacement.h"
 #include "toolkit/DecodePool.h"
 #include "toolkit/Fonts.h"
 
@@ -22,17 +22,16 @@
 int main(int argc, char *argv[])
 {
 #ifdef LAB11_DISPLAY_GUARDIAN
-    // Windows: this may be the program started again as its own guardian.
+    // This may be the program started again as its own guardian.
     if (const auto status = runAsDisplayGuardian(argc, argv))
         return *status;
-    // Unix: forked first, while the program has one thread.
-    DisplayGuardian guardian;
 #endif
     // The pictures are decoded while the application connects to the display.
     DecodePool pictures;
     Fonts::useEmbeddedOnly();
     useDevicePixels();
-    std::optional<NoDisplayIsOneLine> noDisplay(std::in_place);
+    useFreeTypeText();
+    std::optional<NoDisplayIsOneLine> noDisplay(std::in_place, argc, argv);
     QApplication application(argc, argv);
     noDisplay.reset();
 
@@ -43,8 +42,21 @@ int main(int argc, char *argv[])
 #else
     const bool guarded = QGuiApplication::platformName() == QLatin1String("xcb");
 #endif
-    if (guarded && guardian.watch() == DisplayGuardian::Watch::OtherCopyRaised)
+    DisplayGuardian guardian;
+    switch (guarded ? guardian.watch() : DisplayGuardian::Watch::Unavailable) {
+    case DisplayGuardian::Watch::OtherCopyRaised:
         return 0;
+    case DisplayGuardian::Watch::OtherCopySilent:
+        std::fprintf(stderr, "lab11: another copy of the program holds this display but does not answer\n");
+        return 1;
+    case DisplayGuardian::Watch::OtherCopyWithoutWindow:
+        std::fprintf(
+            stderr, "lab11: another copy of the program runs on this display, but its window cannot be found\n");
+        return 1;
+    case DisplayGuardian::Watch::Guarding:
+    case DisplayGuardian::Watch::Unavailable:
+        break;
+    }
 #endif
 #ifdef Q_OS_UNIX
     catchTerminationSignals();
@@ -59,18 +71,14 @@ int main(int argc, char *argv[])
             closeOnTerminationSignals(&mainForm, [&mainForm] { mainForm.closeKeepingEntries(); });
 #endif
             // A screen too small for the window, even after the mode request,
-            // shows it whole, scaled down.
-            const WindowFit fit = mainForm.fitOnPrimaryDisplay();
-            std::unique_ptr<ScaledWindow> scaled;
-            QWidget *shown = &mainForm;
-            if (fit.scale < 1.0) {
-                scaled = std::make_unique<ScaledWindow>(&mainForm, fit.scale);
-                shown = scaled.get();
-            }
-            shown->move(fit.topLeft);
-            shown->show();
+            // shows it whole, scaled down; so does one that becomes too small.
+            WindowPlacement placement(&mainForm);
 #ifdef LAB11_DISPLAY_GUARDIAN
-            guardian.publishWindow(std::uint64_t(shown->winId()));
+            placement.onShownChanged([&guardian](QWidget *shown) { guardian.publishWindow(shown->winId()); });
+#endif
+            placement.show();
+#ifdef LAB11_DISPLAY_GUARDIAN
+            guardian.publishWindow(std::uint64_t(placement.shown()->winId()));
 #endif
             status = application.exec();
         }

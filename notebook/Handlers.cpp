@@ -31,19 +31,27 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
-// Widgets of a page that are there only while the page is shown, so that a
-// hidden page keeps its fields out of the Tab order and of a screen reader's
-// view, as the page switch does with everything else by the page's width.
-class ShownWithPage : public QObject
+// The fields of a page take the focus only while the page is shown, so that
+// a hidden page keeps them out of the Tab order. They stay visible: the page
+// switch hides a page by its width, and a screen reader that once read a
+// field as hidden would keep it so.
+class FocusWithPage : public QObject
 {
 public:
-    ShownWithPage(QWidget *page, const QList<QWidget *> &widgets)
+    FocusWithPage(QWidget *page, const QList<QWidget *> &widgets)
         : QObject(page)
     {
-        for (QWidget *widget : widgets)
-            m_widgets.append(widget);
+        for (QWidget *widget : widgets) {
+            QList<QWidget *> parts = widget->findChildren<QWidget *>();
+            parts.prepend(widget);
+            for (QWidget *part : parts)
+                if (part->focusPolicy() != Qt::NoFocus)
+                    m_fields.append({part, part->focusPolicy()});
+        }
         page->installEventFilter(this);
         follow(page);
     }
@@ -59,12 +67,13 @@ protected:
 private:
     void follow(const QWidget *page)
     {
-        for (const QPointer<QWidget> &widget : m_widgets)
-            if (widget)
-                widget->setVisible(page->width() > 0);
+        const bool shown = page->width() > 0;
+        for (const auto &[field, policy] : m_fields)
+            if (field)
+                field->setFocusPolicy(shown ? policy : Qt::NoFocus);
     }
 
-    QList<QPointer<QWidget>> m_widgets;
+    QList<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_fields;
 };
 
 bool isEntry(const QWidget *widget)
@@ -141,7 +150,7 @@ void TmainForm::Btn_otchClick()
 
 // The tables learn their arrows and the bench's the current's direction; the
 // report's fields become stops of the Tab key after "отчёт", in the order
-// they stand; and every field is there only while its page is shown.
+// they stand; and every field takes the focus only while its page is shown.
 void TmainForm::prepareRecord()
 {
     auto *bench = element<ResultsTable>("Tbl_rez");
@@ -168,8 +177,8 @@ void TmainForm::prepareRecord()
     for (QObject *child : GB5->children())
         if (auto *widget = qobject_cast<QWidget *>(child); widget && !qobject_cast<TextLabel *>(widget))
             reportWidgets << widget;
-    new ShownWithPage(GB5, reportWidgets);
-    new ShownWithPage(GB2, {bench});
+    new FocusWithPage(GB5, reportWidgets);
+    new FocusWithPage(GB2, {bench});
 }
 
 // ---- keys and focus -----------------------------------------------------------

@@ -1,35 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/display/DisplayGuardian.h"
 
-#include "app/display/X11Layout.h"
+#include "app/display/OneCopyX11.h"
+#include "app/display/QtX11Display.h"
 
-#include <X11/Xatom.h>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+// Xlib defines macros such as None, Bool and Status: it comes after Qt.
+#include "app/display/DisplayRecord.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
-#include <poll.h>
+#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char **environ;
+
 namespace {
 
-// One byte each, from the program to the guardian...
-constexpr char WatchX11 = 'X';
-constexpr char WindowId = 'W'; // followed by the window id, 8 bytes
+// The guardian is the program started again as "lab11-guardian" with this
+// first argument, the display and the mark of the program's record; its end
+// of the link is file descriptor 3.
+const char GuardianName[] = "lab11-guardian";
+const char GuardianArgument[] = "--display-guardian";
+constexpr int GuardianLink = 3;
+
+// The one message, from the program to the guardian.
 constexpr char Restored = 'D';
-// ...and the guardian's answers to WatchX11.
-constexpr char Guarding = 'G';
-constexpr char OtherCopy = 'R';
-constexpr char NoDisplay = 'U';
 
-constexpr int AnswerTimeoutMs = 10000;
-
-const char RunningSelection[] = "_LAB11_RUNNING";
-const char WindowProperty[] = "_LAB11_WINDOW";
+// However the display answers, the guardian does not stay behind.
+constexpr unsigned GuardianTimeoutSeconds = 10;
 
 int ignoreXError(Display *, XErrorEvent *)
 {
@@ -42,186 +50,42 @@ int endOnXConnectionLoss(Display *)
     _exit(0);
 }
 
-bool readFully(int fd, void *bytes, size_t count)
+// The guardian's side of the link: it waits for the program's end, and
+// should the program not have put the display back, puts back what the
+// program's record on the display says, if it is still the program's.
+[[noreturn]] void guard(const char *displayName, std::uint64_t mark)
 {
-    auto *at = static_cast<char *>(bytes);
-    while (count > 0) {
-        const ssize_t got = ::recv(fd, at, count, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        at += got;
-        count -= size_t(got);
-    }
-    return true;
-}
-
-void answer(int link, char byte)
-{
-    [[maybe_unused]] const ssize_t sent = ::send(link, &byte, 1, MSG_NOSIGNAL);
-}
-
-// Raises the running copy's window and gives it the focus, the way a pager
-// asks the window manager to, and directly for a desktop without one.
-void raiseWindow(Display *display, ::Window window)
-{
-    XRaiseWindow(display, window);
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // from a pager
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(display, False);
-}
-
-::Window publishedWindow(Display *display, ::Window owner)
-{
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    ::Window window = 0;
-    if (XGetWindowProperty(display, owner, XInternAtom(display, WindowProperty, False), 0, 1, False, XA_WINDOW, &type,
-            &format, &count, &remaining, &data)
-            == Success
-        && data && type == XA_WINDOW && format == 32 && count == 1)
-        window = ::Window(*reinterpret_cast<unsigned long *>(data));
-    if (data)
-        XFree(data);
-    return window;
-}
-
-// The guardian's side of the link, in the forked process.
-class Guardian
-{
-public:
-    explicit Guardian(int link)
-        : m_link(link)
-    { }
-
-    [[noreturn]] void run()
-    {
-        char command = 0;
-        while (readFully(m_link, &command, 1)) {
-            switch (command) {
-            case WatchX11:
-                answer(m_link, watchX11());
-                break;
-            case WindowId: {
-                std::uint64_t id = 0;
-                if (!readFully(m_link, &id, sizeof id))
-                    putBack();
-                publish(::Window(id));
-                break;
-            }
-            case Restored:
-                leave();
-            default:
-                break;
-            }
-        }
-        putBack();
-    }
-
-private:
-    char watchX11()
-    {
-        m_display = XOpenDisplay(nullptr);
-        if (!m_display)
-            return NoDisplay;
-        XSetErrorHandler(ignoreXError);
-        XSetIOErrorHandler(endOnXConnectionLoss);
-        const Atom selection = XInternAtom(m_display, RunningSelection, False);
-        // Claimed under a server grab, so that of two copies started at the
-        // same moment exactly one finds the selection free.
-        XGrabServer(m_display);
-        const ::Window owner = XGetSelectionOwner(m_display, selection);
-        if (owner == 0) {
-            m_owner = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), -1, -1, 1, 1, 0, 0, 0);
-            XSetSelectionOwner(m_display, selection, m_owner, CurrentTime);
-        }
-        XUngrabServer(m_display);
-        XSync(m_display, False);
-        if (owner != 0) {
-            if (const ::Window running = publishedWindow(m_display, owner))
-                raiseWindow(m_display, running);
-            return OtherCopy;
-        }
-        m_found = x11layout::read(m_display);
-        return Guarding;
-    }
-
-    void publish(::Window window)
-    {
-        if (!m_display || !m_owner)
-            return;
-        const unsigned long id = window;
-        XChangeProperty(m_display, m_owner, XInternAtom(m_display, WindowProperty, False), XA_WINDOW, 32,
-            PropModeReplace, reinterpret_cast<const unsigned char *>(&id), 1);
-        XSync(m_display, False);
-    }
-
-    [[noreturn]] void putBack()
-    {
-        if (m_display && m_found)
-            x11layout::apply(m_display, *m_found);
-        leave();
-    }
-
-    // The selection goes with the connection.
-    [[noreturn]] void leave()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-        _exit(0);
-    }
-
-    int m_link;
-    Display *m_display = nullptr;
-    ::Window m_owner = 0;
-    std::optional<x11layout::Layout> m_found;
-};
-
-// The guardian outlives the program by a moment: it must not end with it on
-// the signals that a terminal or a session sends to the whole group, and it
-// keeps none of the program's files open.
-void becomeGuardian(int link)
-{
+    ::prctl(PR_SET_NAME, GuardianName);
+    // Only the link's end stops it: not the signals that a terminal or a
+    // session sends to its programs.
     for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE})
         std::signal(signal, SIG_IGN);
-    const int null = ::open("/dev/null", O_RDWR);
-    for (int fd = 0; fd <= 2; ++fd)
-        ::dup2(null, fd);
-    ::dup2(link, 3);
-    ::close_range(4, ~0U, 0);
-    Guardian(3).run();
+    ::close_range(GuardianLink + 1, ~0U, 0);
+    char command = 0;
+    ssize_t got = 0;
+    while ((got = ::read(GuardianLink, &command, 1)) != 0) {
+        if (got == 1 && command == Restored)
+            _exit(0);
+        if (got < 0 && errno != EINTR)
+            break;
+    }
+    std::signal(SIGALRM, SIG_DFL);
+    ::alarm(GuardianTimeoutSeconds);
+    Display *display = XOpenDisplay(displayName);
+    if (!display)
+        _exit(0);
+    XSetErrorHandler(ignoreXError);
+    XSetIOErrorHandler(endOnXConnectionLoss);
+    XGrabServer(display);
+    displayrecord::putBackLeft(display, mark);
+    XUngrabServer(display);
+    XCloseDisplay(display);
+    _exit(0);
 }
 
 } // namespace
 
-DisplayGuardian::DisplayGuardian()
-{
-    int link[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, link) != 0)
-        return;
-    const pid_t pid = ::fork();
-    m_pid = int(pid);
-    if (m_pid == 0) {
-        ::close(link[0]);
-        becomeGuardian(link[1]);
-    }
-    ::close(link[1]);
-    if (m_pid < 0)
-        ::close(link[0]);
-    else
-        m_link = link[0];
-}
+DisplayGuardian::DisplayGuardian() = default;
 
 DisplayGuardian::~DisplayGuardian()
 {
@@ -230,28 +94,85 @@ DisplayGuardian::~DisplayGuardian()
 
 DisplayGuardian::Watch DisplayGuardian::watch()
 {
-    if (!send(&WatchX11, 1))
+    Display *display = qtX11Display();
+    if (!display)
         return Watch::Unavailable;
-    pollfd ready = {m_link, POLLIN, 0};
-    char reply = 0;
-    if (::poll(&ready, 1, AnswerTimeoutMs) != 1 || !readFully(m_link, &reply, 1))
-        return Watch::Unavailable;
-    switch (reply) {
-    case Guarding:
-        return Watch::Guarding;
-    case OtherCopy:
+    m_oneCopy = std::make_unique<OneCopyX11>(display);
+    switch (m_oneCopy->claim()) {
+    case OneCopyX11::Claim::Claimed:
+        break;
+    case OneCopyX11::Claim::OtherCopyRaised:
+        m_oneCopy.reset();
         return Watch::OtherCopyRaised;
-    default:
-        return Watch::Unavailable;
+    case OneCopyX11::Claim::OtherCopySilent:
+        m_oneCopy.reset();
+        return Watch::OtherCopySilent;
+    case OneCopyX11::Claim::OtherCopyWithoutWindow:
+        m_oneCopy.reset();
+        return Watch::OtherCopyWithoutWindow;
+    }
+    m_displayName = DisplayString(display);
+    return startGuardian() ? Watch::Guarding : Watch::Unavailable;
+}
+
+// In a session of its own, with nothing of the program's open but its end of
+// the link.
+bool DisplayGuardian::startGuardian()
+{
+    int link[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, link) != 0)
+        return false;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&files, 0, 1);
+    posix_spawn_file_actions_adddup2(&files, 0, 2);
+    posix_spawn_file_actions_adddup2(&files, link[1], GuardianLink);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+    char mark[24];
+    std::snprintf(mark, sizeof mark, "%llx", static_cast<unsigned long long>(displayrecord::ownMark()));
+    char *arguments[]
+        = {const_cast<char *>(GuardianName), const_cast<char *>(GuardianArgument), m_displayName.data(), mark, nullptr};
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, "/proc/self/exe", &files, &attributes, arguments, environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    ::close(link[1]);
+    if (failed != 0) {
+        ::close(link[0]);
+        return false;
+    }
+    m_pid = int(pid);
+    m_link = link[0];
+    m_linkClosed = std::make_unique<QSocketNotifier>(m_link, QSocketNotifier::Read);
+    QObject::connect(m_linkClosed.get(), &QSocketNotifier::activated, [this] { guardianEnded(); });
+    return true;
+}
+
+// The guardian sends nothing: the link turns readable only when it ends. The
+// program does not go on unguarded: it starts a new one, and where that
+// fails, it closes, putting the display back itself.
+void DisplayGuardian::guardianEnded()
+{
+    m_linkClosed.reset();
+    ::close(m_link);
+    m_link = -1;
+    while (::waitpid(pid_t(m_pid), nullptr, 0) < 0 && errno == EINTR) { }
+    if (!startGuardian()) {
+        std::fprintf(stderr, "lab11: the guardian of the display cannot be started again; the program closes\n");
+        QCoreApplication::quit();
     }
 }
 
 void DisplayGuardian::publishWindow(std::uint64_t windowId)
 {
-    char message[1 + sizeof windowId];
-    message[0] = WindowId;
-    std::memcpy(message + 1, &windowId, sizeof windowId);
-    send(message, sizeof message);
+    if (m_oneCopy)
+        m_oneCopy->publish(windowId);
 }
 
 void DisplayGuardian::displayRestored()
@@ -265,20 +186,22 @@ bool DisplayGuardian::send(const void *bytes, std::size_t count)
     return m_link >= 0 && ::send(m_link, bytes, count, MSG_NOSIGNAL) == ssize_t(count);
 }
 
-// Closing the link ends the guardian; waiting for it frees the one-copy
-// selection before the program is gone, so that a copy started next finds it
-// free.
+// Closing the link ends the guardian; the claim goes after it, with the
+// window that holds it.
 void DisplayGuardian::end()
 {
-    if (m_link < 0)
-        return;
-    ::close(m_link);
-    m_link = -1;
-    int status = 0;
-    while (::waitpid(pid_t(m_pid), &status, 0) < 0 && errno == EINTR) { }
+    m_linkClosed.reset();
+    if (m_link >= 0) {
+        ::close(m_link);
+        m_link = -1;
+        while (::waitpid(pid_t(m_pid), nullptr, 0) < 0 && errno == EINTR) { }
+    }
+    m_oneCopy.reset();
 }
 
-std::optional<int> runAsDisplayGuardian(int, char **)
+std::optional<int> runAsDisplayGuardian(int argc, char **argv)
 {
-    return std::nullopt;
+    if (argc != 4 || std::strcmp(argv[1], GuardianArgument) != 0)
+        return std::nullopt;
+    guard(argv[2], std::strtoull(argv[3], nullptr, 16));
 }

@@ -25,6 +25,10 @@ public:
     // keeps the primary display's top-left corner at the desktop's origin.
     virtual QRect primaryArea() const { return QRect(QPoint(0, 0), primarySize()); }
 
+    // The part of the primary display that windows may take: without the
+    // desktop's panels and docks.
+    virtual QRect workArea() const { return primaryArea(); }
+
     virtual void request(quint16 width, quint16 height) = 0;
 };
 

@@ -17,7 +17,7 @@ std::unique_ptr<DisplayMode> createWindowsDisplayMode();
 #endif
 
 #if defined(LAB11_DISPLAY_X11)
-// XRandR on the primary output of the X display in DISPLAY; nullptr when
-// that display cannot be opened.
+// XRandR on the primary output of the X display that Qt's xcb platform
+// shows the windows on, through Qt's connection; nullptr without one.
 std::unique_ptr<DisplayMode> createX11DisplayMode();
 #endif

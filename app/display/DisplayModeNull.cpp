@@ -29,6 +29,12 @@ public:
         return screen ? screen->geometry() : QRect();
     }
 
+    QRect workArea() const override
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect();
+    }
+
     void request(quint16, quint16) override { }
 };
 

@@ -161,6 +161,58 @@ const Crtc *Layout::crtc(RRCrtc id) const
     return found == crtcs.end() ? nullptr : &*found;
 }
 
+Layout withCrtcResized(const Layout &now, RRCrtc id, RRMode mode, unsigned width, unsigned height)
+{
+    Layout wanted = now;
+    const Crtc *resized = now.crtc(id);
+    if (!resized)
+        return wanted;
+    const int right = resized->x + int(resized->width);
+    const int bottom = resized->y + int(resized->height);
+    const int grownX = int(width) - int(resized->width);
+    const int grownY = int(height) - int(resized->height);
+    for (Crtc &crtc : wanted.crtcs) {
+        if (crtc.id == id) {
+            crtc.mode = mode;
+            crtc.width = width;
+            crtc.height = height;
+            continue;
+        }
+        if (crtc.x >= right)
+            crtc.x += grownX;
+        if (crtc.y >= bottom)
+            crtc.y += grownY;
+    }
+    wanted.screenWidth = 0;
+    wanted.screenHeight = 0;
+    for (const Crtc &crtc : wanted.crtcs) {
+        wanted.screenWidth = std::max(wanted.screenWidth, crtc.x + int(crtc.width));
+        wanted.screenHeight = std::max(wanted.screenHeight, crtc.y + int(crtc.height));
+    }
+    return wanted;
+}
+
+std::optional<Layout> undone(const Layout &found, const Layout &set, const Layout &now, const Offered &offered)
+{
+    const Crtc *wasFound = found.crtc(found.primaryCrtc);
+    const Crtc *wasSet = set.crtc(found.primaryCrtc);
+    const Crtc *isNow = now.crtc(found.primaryCrtc);
+    if (!wasFound || !wasSet || !isNow || wasSet->mode == wasFound->mode)
+        return std::nullopt;
+    if (isNow->mode != wasSet->mode || isNow->rotation != wasSet->rotation || isNow->outputs != wasSet->outputs)
+        return std::nullopt;
+    const auto modes = std::find_if(offered.begin(), offered.end(),
+        [&](const OutputModes &output) { return output.output == isNow->outputs.front(); });
+    if (modes == offered.end() || modes->modes.empty())
+        return std::nullopt;
+    const auto still = std::find_if(
+        modes->modes.begin(), modes->modes.end(), [&](const Mode &mode) { return mode.id == wasFound->mode; });
+    const Mode &mode = still != modes->modes.end() ? *still : modes->modes.front();
+    const bool sideways = turnedSideways(isNow->rotation);
+    return withCrtcResized(
+        now, isNow->id, mode.id, sideways ? mode.height : mode.width, sideways ? mode.width : mode.height);
+}
+
 bool available(Display *display)
 {
     return randrMinor(display) >= 2;
@@ -198,6 +250,25 @@ std::optional<Layout> read(Display *display)
     return layout;
 }
 
+Offered offered(Display *display)
+{
+    Offered all;
+    const Resources resources(XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)));
+    if (!resources)
+        return all;
+    for (int i = 0; i < resources->noutput; ++i) {
+        const OutputInfo info(XRRGetOutputInfo(display, resources.get(), resources->outputs[i]));
+        if (!info)
+            continue;
+        OutputModes output {resources->outputs[i], {}};
+        for (int m = 0; m < info->nmode; ++m)
+            if (const XRRModeInfo *mode = findMode(*resources, info->modes[m]))
+                output.modes.push_back(Mode {mode->id, mode->width, mode->height});
+        all.push_back(std::move(output));
+    }
+    return all;
+}
+
 std::optional<Layout> withPrimaryMode(Display *display, const Layout &now, unsigned width, unsigned height)
 {
     const Crtc *primary = now.crtc(now.primaryCrtc);
@@ -214,31 +285,7 @@ std::optional<Layout> withPrimaryMode(Display *display, const Layout &now, unsig
     const RRMode mode = bestMode(*resources, *output, *primary, width, height);
     if (mode == 0)
         return std::nullopt;
-
-    Layout wanted = now;
-    const int right = primary->x + int(primary->width);
-    const int bottom = primary->y + int(primary->height);
-    const int grownX = int(width) - int(primary->width);
-    const int grownY = int(height) - int(primary->height);
-    for (Crtc &crtc : wanted.crtcs) {
-        if (crtc.id == primary->id) {
-            crtc.mode = mode;
-            crtc.width = width;
-            crtc.height = height;
-            continue;
-        }
-        if (crtc.x >= right)
-            crtc.x += grownX;
-        if (crtc.y >= bottom)
-            crtc.y += grownY;
-    }
-    wanted.screenWidth = 0;
-    wanted.screenHeight = 0;
-    for (const Crtc &crtc : wanted.crtcs) {
-        wanted.screenWidth = std::max(wanted.screenWidth, crtc.x + int(crtc.width));
-        wanted.screenHeight = std::max(wanted.screenHeight, crtc.y + int(crtc.height));
-    }
-    return wanted;
+    return withCrtcResized(now, primary->id, mode, width, height);
 }
 
 void apply(Display *display, const Layout &layout)
@@ -251,51 +298,62 @@ void apply(Display *display, const Layout &layout)
         randrMinor(display) >= 3 ? XRRGetScreenResourcesCurrent(display, root) : XRRGetScreenResources(display, root));
     if (!resources)
         return;
-
-    // The screen must hold every lit CRTC: those of the layout and any other
-    // lit now. A CRTC may not reach beyond the screen, so the screen grows
-    // before the CRTCs are set and shrinks only after.
     int minWidth = 0;
     int minHeight = 0;
     int maxWidth = 0;
     int maxHeight = 0;
     if (!XRRGetScreenSizeRange(display, root, &minWidth, &minHeight, &maxWidth, &maxHeight))
         return;
-    int neededWidth = std::max(layout.screenWidth, minWidth);
-    int neededHeight = std::max(layout.screenHeight, minHeight);
-    for (int i = 0; i < resources->ncrtc; ++i) {
-        if (layout.crtc(resources->crtcs[i]))
-            continue;
-        const CrtcInfo other(XRRGetCrtcInfo(display, resources.get(), resources->crtcs[i]));
-        if (other && other->mode != 0) {
-            neededWidth = std::max(neededWidth, other->x + int(other->width));
-            neededHeight = std::max(neededHeight, other->y + int(other->height));
-        }
-    }
-    if (neededWidth > maxWidth || neededHeight > maxHeight)
+    if (layout.screenWidth > maxWidth || layout.screenHeight > maxHeight)
         return;
 
+    // A CRTC may not reach beyond the screen: it grows before the CRTCs are
+    // set, and takes the size of what is lit only after.
     int width = 0;
     int height = 0;
     rootSize(display, width, height);
-    const int grownWidth = std::max(width, neededWidth);
-    const int grownHeight = std::max(height, neededHeight);
-    if (grownWidth != width || grownHeight != height)
-        setScreenSize(display, grownWidth, grownHeight);
-    for (const Crtc &crtc : layout.crtcs) {
-        const CrtcInfo current(XRRGetCrtcInfo(display, resources.get(), crtc.id));
-        if (current && current->x == crtc.x && current->y == crtc.y && current->mode == crtc.mode
-            && current->rotation == crtc.rotation)
+    if (layout.screenWidth > width || layout.screenHeight > height)
+        setScreenSize(display, std::max(width, layout.screenWidth), std::max(height, layout.screenHeight));
+    std::vector<const Crtc *> order;
+    if (const Crtc *primary = layout.crtc(layout.primaryCrtc))
+        order.push_back(primary);
+    for (const Crtc &crtc : layout.crtcs)
+        if (crtc.id != layout.primaryCrtc)
+            order.push_back(&crtc);
+    for (const Crtc *crtc : order) {
+        const CrtcInfo current(XRRGetCrtcInfo(display, resources.get(), crtc->id));
+        if (current && current->x == crtc->x && current->y == crtc->y && current->mode == crtc->mode
+            && current->rotation == crtc->rotation)
             continue;
-        std::vector<RROutput> outputs = crtc.outputs;
-        XRRSetCrtcConfig(display, resources.get(), crtc.id, CurrentTime, crtc.x, crtc.y, crtc.mode, crtc.rotation,
-            outputs.data(), int(outputs.size()));
+        std::vector<RROutput> outputs = crtc->outputs;
+        const Status status = XRRSetCrtcConfig(display, resources.get(), crtc->id, CurrentTime, crtc->x, crtc->y,
+            crtc->mode, crtc->rotation, outputs.data(), int(outputs.size()));
+        if (status != RRSetConfigSuccess && crtc->id == layout.primaryCrtc)
+            break;
     }
-    if (neededWidth != grownWidth || neededHeight != grownHeight)
-        setScreenSize(display, neededWidth, neededHeight);
-    if (layout.primary != 0 && randrMinor(display) >= 3 && layout.primary != XRRGetOutputPrimary(display, root))
-        XRRSetOutputPrimary(display, root, layout.primary);
+
+    int litWidth = minWidth;
+    int litHeight = minHeight;
+    for (int i = 0; i < resources->ncrtc; ++i) {
+        const CrtcInfo lit(XRRGetCrtcInfo(display, resources.get(), resources->crtcs[i]));
+        if (lit && lit->mode != 0) {
+            litWidth = std::max(litWidth, lit->x + int(lit->width));
+            litHeight = std::max(litHeight, lit->y + int(lit->height));
+        }
+    }
+    rootSize(display, width, height);
+    if (litWidth != width || litHeight != height)
+        setScreenSize(display, litWidth, litHeight);
     XSync(display, False);
+}
+
+void putBack(Display *display, const Layout &found, const Layout &set)
+{
+    const auto now = read(display);
+    if (!now)
+        return;
+    if (const auto plan = undone(found, set, *now, offered(display)))
+        apply(display, *plan);
 }
 
 } // namespace x11layout

@@ -34,11 +34,16 @@ e2e_show_logs() {
     fi
 }
 
-# Stops whatever this script started: the program first, then the server.
+# Stops whatever this script started: the program first, then a panel and
+# the window manager, then the server.
 e2e_cleanup() {
     local pid
+    if [ -n "${E2E_OTHER_PID:-}" ]; then
+        rm -f "$E2E_TMP/other-display"
+        wait "$E2E_OTHER_PID" 2>/dev/null
+    fi
     [ -n "${E2E_WATCHDOG_PID:-}" ] && kill "$E2E_WATCHDOG_PID" 2>/dev/null
-    for pid in ${E2E_APP_PID:-} ${E2E_XORG_PID:-}; do
+    for pid in ${E2E_APP_PID:-} ${E2E_DOCK_PID:-} ${E2E_WM_PID:-} ${E2E_XORG_PID:-}; do
         if kill -0 "$pid" 2>/dev/null; then
             kill -TERM "$pid" 2>/dev/null
             for _ in $(seq 50); do
@@ -105,6 +110,18 @@ e2e_start_server() {
     trap 'exit 143' TERM
 
     e2e_write_config "$E2E_TMP/xorg.conf" "$E2E_SERVER"
+    # With E2E_AUTHORIZED set, the server lets in only the clients that show
+    # its cookie, kept in $E2E_TMP/xauthority (XAUTHORITY for the tests' own
+    # tools); without it, every local client.
+    local auth=() cookie=
+    if [ -n "${E2E_AUTHORIZED:-}" ]; then
+        command -v xauth >/dev/null || e2e_fail "xauth is missing (tools/setup installs it)"
+        # The server takes every cookie of its file, whatever display the
+        # entry names: its number is not known yet.
+        cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+        xauth -q -f "$E2E_TMP/server-auth" add :0 . "$cookie"
+        auth=(-auth "$E2E_TMP/server-auth")
+    fi
     # An own configuration directory keeps the host's xorg.conf.d snippets out.
     mkdir "$E2E_TMP/xorg.conf.d"
     echo '# nothing beyond xorg.conf' >"$E2E_TMP/xorg.conf.d/00-none.conf"
@@ -119,7 +136,7 @@ e2e_start_server() {
     # devices. Input comes from xdotool through XTEST.
     local fd
     exec {fd}>"$E2E_TMP/display"
-    Xorg -displayfd "$fd" -config "$E2E_TMP/xorg.conf" -configdir "$E2E_TMP/xorg.conf.d" \
+    Xorg -displayfd "$fd" "${auth[@]}" -config "$E2E_TMP/xorg.conf" -configdir "$E2E_TMP/xorg.conf.d" \
         -logfile "$E2E_TMP/Xorg.log" -noreset -nolisten tcp -sharevts -novtswitch \
         </dev/null >"$E2E_TMP/Xorg.out" 2>&1 &
     E2E_XORG_PID=$!
@@ -147,11 +164,50 @@ e2e_start_server() {
     fi
     DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
     export DISPLAY
+    if [ -n "$cookie" ]; then
+        xauth -q -f "$E2E_TMP/xauthority" add "$DISPLAY" . "$cookie"
+        export XAUTHORITY="$E2E_TMP/xauthority"
+    fi
     e2e_within 10 xdpyinfo >/dev/null 2>&1 || e2e_fail "Xorg on $DISPLAY takes no connection"
     e2e_note "Xorg with the dummy driver on $DISPLAY"
     if [ "$E2E_SERVER" = standard ] && [ "$(e2e_screen_size)" != 1920x1080 ]; then
         e2e_fail "the server starts at $(e2e_screen_size), not 1920x1080"
     fi
+}
+
+# Starts a second server with the set-up NAME, in a shell of its own that
+# stops it when this script ends; sets E2E_OTHER_DISPLAY.
+e2e_start_other_server() {
+    local script=$$ library=${BASH_SOURCE[0]} told=$E2E_TMP/other-display
+    (
+        trap - EXIT
+        unset E2E_APP_PID E2E_WM_PID E2E_WATCHDOG_PID E2E_XORG_PID E2E_TMP
+        # shellcheck source=xserver.sh
+        . "$library"
+        e2e_start_server "$1" 2>/dev/null
+        echo "$DISPLAY" >"$told"
+        while kill -0 "$script" 2>/dev/null && [ -e "$told" ]; do sleep 0.2; done
+    ) </dev/null >/dev/null 2>&1 &
+    E2E_OTHER_PID=$!
+    other_ready() { [ -s "$told" ] || ! kill -0 "$E2E_OTHER_PID" 2>/dev/null; }
+    e2e_within 30 other_ready
+    [ -s "$told" ] || e2e_fail "a second Xorg does not start"
+    E2E_OTHER_DISPLAY=$(cat "$told")
+}
+
+# Starts openbox, with its own configuration as Debian ships it, on the
+# server, and waits until it manages the screen.
+e2e_start_openbox() {
+    command -v openbox >/dev/null || e2e_fail "openbox is missing (tools/setup installs it)"
+    openbox --sm-disable </dev/null >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    # It names itself early, and has taken over the screen once it publishes
+    # the work area.
+    managed() {
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
+    }
+    e2e_within 10 managed || e2e_fail "openbox does not manage the screen: $(tail -n 3 "$E2E_TMP/openbox.log")"
 }
 
 # The root window's size as a new client sees it, such as 1920x1080.
@@ -255,18 +311,23 @@ e2e_wait_window() {
     [ -n "$E2E_WINDOW" ] || e2e_fail "the program ended before its window appeared"
 }
 
-# Sets E2E_X, E2E_Y, E2E_WIDTH and E2E_HEIGHT: the program's window on the screen.
+# Sets E2E_X, E2E_Y, E2E_WIDTH and E2E_HEIGHT: the program's window (its
+# client area) on the screen. xwininfo, because xdotool counts the frame of a
+# window manager in twice.
 e2e_read_geometry() {
     local key value
     E2E_X='?' E2E_Y='?' E2E_WIDTH='?' E2E_HEIGHT='?'
-    while IFS='=' read -r key value; do
+    # Without an id, xwininfo would wait for a click on a window.
+    [ -n "$E2E_WINDOW" ] || return 0
+    while IFS=: read -r key value; do
+        value=${value// /}
         case "$key" in
-            X) E2E_X=$value ;;
-            Y) E2E_Y=$value ;;
-            WIDTH) E2E_WIDTH=$value ;;
-            HEIGHT) E2E_HEIGHT=$value ;;
+            *'Absolute upper-left X') E2E_X=$value ;;
+            *'Absolute upper-left Y') E2E_Y=$value ;;
+            *Width) E2E_WIDTH=$value ;;
+            *Height) E2E_HEIGHT=$value ;;
         esac
-    done < <(xdotool getwindowgeometry --shell "$E2E_WINDOW" 2>/dev/null)
+    done < <(xwininfo -id "$E2E_WINDOW" 2>/dev/null)
 }
 
 # X,Y WIDTHxHEIGHT of the program's window on the screen.

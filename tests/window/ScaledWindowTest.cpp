@@ -7,6 +7,7 @@
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -144,6 +145,31 @@ TEST(ScaledWindow, escapeAndTheCloseBoxCloseBoth)
         scaled.host->close();
         EXPECT_FALSE(scaled.form->isVisible());
         EXPECT_FALSE(scaled.host->isVisible());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What a screen reader is told of where an element is: in the scaled window,
+// the element as it appears on the screen, its place and its size scaled.
+TEST(ScaledWindow, tellsAScreenReaderWhereElementsAppear)
+{
+    ShownForm shown(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window));
+    shown.click(shown.form->Btn_exp1, QPoint(80, 12));
+    for (const QWidget *element : {static_cast<const QWidget *>(shown.form->Img_magn),
+             static_cast<const QWidget *>(shown.form->Img_polz), static_cast<const QWidget *>(shown.form->GB2)}) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(element));
+        ASSERT_TRUE(accessible) << element->objectName().toStdString();
+        const QPoint topLeft = shown.window->mapToGlobal(shown.at(element, QPoint(0, 0)));
+        const QRect expected(
+            topLeft, QSize(int(std::lround(element->width() * Half)), int(std::lround(element->height() * Half))));
+        const QRect told = accessible->rect();
+        EXPECT_LE((told.topLeft() - expected.topLeft()).manhattanLength(), 2) << element->objectName().toStdString();
+        EXPECT_LE(std::abs(told.width() - expected.width()) + std::abs(told.height() - expected.height()), 2)
+            << element->objectName().toStdString() << ": told " << told.width() << "x" << told.height();
     }
 }
 
