@@ -114,10 +114,21 @@ void TmainForm::instrumentsFollowTheScreenReader()
             instrument->setFocusPolicy(listens && each.key()->width() > 0 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-// A page just opened says what it is: an experiment by the focus going to
-// its switch while a screen reader listens, which names the page with it;
-// any other page by its caption. What changed on the way in, such as
-// experiment 2 put back to its start, is the page's as it opens, not news.
+// Where the work on a page begins: an experiment's switch, the report's
+// first field; nothing on a page that is only read.
+QWidget *TmainForm::whereWorkBegins(Page *page) const
+{
+    if (page == GB5)
+        return element("Edt_fio");
+    const QList<QWidget *> instruments = m_instruments.value(page);
+    return instruments.isEmpty() ? nullptr : instruments.first();
+}
+
+// A page just opened says what it is: an experiment or the report by the
+// focus going to where the work begins while a screen reader listens, which
+// names the page with it; any other page by its caption. What changed on the
+// way in, such as experiment 2 put back to its start, is the page's as it
+// opens, not news.
 void TmainForm::pageOpened()
 {
     for (Page *page : {GB2, GB3})
@@ -126,9 +137,9 @@ void TmainForm::pageOpened()
     for (Page *page : {GB0, GB1, GB2, GB3, GB4, GB5}) {
         if (page->width() == 0)
             continue;
-        const QList<QWidget *> instruments = m_instruments.value(page);
-        if (!instruments.isEmpty() && ScreenReader::instance().listens())
-            instruments.first()->setFocus(Qt::OtherFocusReason);
+        QWidget *work = whereWorkBegins(page);
+        if (work && ScreenReader::instance().listens())
+            work->setFocus(Qt::OtherFocusReason);
         else
             Accessible::announce(page, page->title());
     }

@@ -128,6 +128,7 @@ private:
     void describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows);
     QList<QWidget *> instrumentsOf(std::span<const AccessibleRow> rows) const;
     void instrumentsFollowTheScreenReader();
+    QWidget *whereWorkBegins(Page *page) const;
     void pageOpened();
     bool experimentKey(const QKeyEvent &event);
     void dragTo(PictureElement *picture, int left);

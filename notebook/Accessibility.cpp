@@ -4,6 +4,7 @@
 #include "notebook/Accessibility.h"
 
 #include "app/AccessibleTable.h"
+#include "content/WorkTexts.h"
 #include "notebook/GraphView.h"
 #include "notebook/ResultsTable.h"
 #include "notebook/rules/Record.h"
@@ -16,13 +17,13 @@ namespace {
 using Accessible::Role;
 
 const AccessibleRow Rows[] = {
-    // element, role, name, hint
+    // element, role, name, hint; an answer's field is described by its question
     {"Lbl_fio", Role::Text},
     {"Edt_fio", Role::Standard, "фамилия и имя ученика"},
     {"Lbl_klass", Role::Text},
     {"Edt_klass", Role::Standard, "класс"},
     {"Lbl_data", Role::Text},
-    {"Txt_data", Role::Standard, "дата"},
+    {"Txt_data", Role::Standard}, // read as the date it shows
     {"Tbl_ser1", Role::Standard, "таблица результатов опыта 1 при токе по часовой стрелке"},
     {"Tbl_ser2", Role::Standard, "таблица результатов опыта 1 при токе против часовой стрелки"},
     {"Grf", Role::Standard, "график зависимости силы F от силы тока I"},
@@ -31,11 +32,11 @@ const AccessibleRow Rows[] = {
     {"Lbl_nabl", Role::Text},
     {"Mem_nabl", Role::Standard, "наблюдения к опыту 2"},
     {"Lbl_vopr1", Role::Text},
-    {"Mem_otv1", Role::Standard, "ответ на вопрос 1"},
+    {"Mem_otv1", Role::Standard, "ответ на вопрос 1", ControlQuestions[0]},
     {"Lbl_vopr2", Role::Text},
-    {"Mem_otv2", Role::Standard, "ответ на вопрос 2"},
+    {"Mem_otv2", Role::Standard, "ответ на вопрос 2", ControlQuestions[1]},
     {"Lbl_vopr3", Role::Text},
-    {"Mem_otv3", Role::Standard, "ответ на вопрос 3"},
+    {"Mem_otv3", Role::Standard, "ответ на вопрос 3", ControlQuestions[2]},
     {"Btn_pdf", Role::Standard, "сохранить PDF", "Записывает отчёт в файл PDF, место выбирается в окне."},
     {"Btn_pech", Role::Standard, "печать", "Печатает отчёт на принтере."},
     {"Lbl_sost", Role::Standard, "сообщение об отчёте"},

@@ -7,6 +7,7 @@
 #include "notebook/Notebook.h"
 #include "notebook/ResultsTable.h"
 #include "notebook/rules/Report.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
@@ -134,11 +135,12 @@ bool writePdf(const Notes::Record &record, const QString &path, QString *problem
 }
 
 // The status line under the buttons; a screen reader reads it as the
-// message's description.
+// message's description, and hears it said as it comes.
 void setStatus(QLabel *status, const QString &text)
 {
     status->setText(text);
     status->setAccessibleDescription(text);
+    Accessible::announce(status, text);
 }
 
 } // namespace

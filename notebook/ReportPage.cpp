@@ -55,7 +55,7 @@ QWidget *date(TmainForm &form, QWidget *page)
     const auto show = [label, &notebook] {
         const QDate day = notebook.record().date;
         label->setText((day.isValid() ? day : QDate::currentDate()).toString(QStringLiteral("dd.MM.yyyy")));
-        label->setAccessibleDescription(label->text());
+        label->setAccessibleName(label->text());
     };
     QObject::connect(&notebook, &Notebook::changed, label, show);
     show();

@@ -253,8 +253,9 @@ protected:
 };
 
 // While a screen reader listens the instruments of the shown bench take the
-// focus, the switch first as the page opens; without one the seven buttons
-// keep their order.
+// focus, the switch first as the page opens, and the report opens in its
+// first field; without one the seven buttons keep their order, the report's
+// fields following "отчёт".
 TEST_P(FocusOnTheBench, followsTheScreenReader)
 {
     const FocusCase &row = GetParam();
@@ -275,7 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, FocusOnTheBench,
         FocusCase {"experiment2", true, "Button1", "Img_k", "Img_mag SpeedButton2 SpeedButton3 Btn_tit Btn_teor"},
         FocusCase {"procedure", true, "Btn_teor", "Btn_teor", "Btn_exp1 Btn_vopr Btn_otch Btn_close Button1"},
         FocusCase {"experiment1Unheard", false, "Btn_exp1", "Btn_exp1", "Btn_vopr Btn_otch Btn_close Button1 Btn_tit"},
-        FocusCase {"experiment2Unheard", false, "Button1", "Button1", "Btn_tit Btn_teor Btn_exp1 Btn_vopr Btn_otch"}),
+        FocusCase {"experiment2Unheard", false, "Button1", "Button1", "Btn_tit Btn_teor Btn_exp1 Btn_vopr Btn_otch"},
+        FocusCase {"report", true, "Btn_otch", "Edt_fio", "Edt_klass I1 F1 I2 F2"},
+        FocusCase {"reportUnheard", false, "Btn_otch", "Btn_otch", "Edt_fio Edt_klass I1 F1 I2"}),
     [](const testing::TestParamInfo<FocusCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ListeningScreenReader, spaceAndEnterWorkTheFocusedSwitch)
