@@ -4,6 +4,9 @@
 #include "notebook/Notebook.h"
 #include "toolkit/Fonts.h"
 
+#include <QTextBlockFormat>
+#include <QTextCursor>
+
 LineEntry::LineEntry(Notebook &notebook, Notes::Field field, QWidget *page)
     : QLineEdit(page)
 {
@@ -19,20 +22,33 @@ LineEntry::LineEntry(Notebook &notebook, Notes::Field field, QWidget *page)
 }
 
 TextEntry::TextEntry(Notebook &notebook, Notes::Field field, QWidget *page)
-    : QPlainTextEdit(page)
+    : QTextEdit(page)
     , m_maximum(Notes::maximumLength(field))
 {
     setFont(Fonts::font("MS Sans Serif", 16));
+    setAcceptRichText(false);
     setTabChangesFocus(true);
-    setPlainText(notebook.record().text(field));
-    connect(this, &QPlainTextEdit::textChanged, &notebook, [this, &notebook, field] {
+    setLines(notebook.record().text(field));
+    connect(this, &QTextEdit::textChanged, &notebook, [this, &notebook, field] {
         keepWithinLength();
         notebook.setText(field, toPlainText());
     });
     connect(&notebook, &Notebook::changed, this, [this, &notebook, field] {
         if (toPlainText() != notebook.record().text(field))
-            setPlainText(notebook.record().text(field));
+            setLines(notebook.record().text(field));
     });
+}
+
+// The text with its line height; new lines typed or pasted take it from the
+// line they start in.
+void TextEntry::setLines(const QString &text)
+{
+    setPlainText(text);
+    QTextBlockFormat lines;
+    lines.setLineHeight(Fonts::lineHeight(16), QTextBlockFormat::FixedHeight);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lines);
 }
 
 // What goes beyond the field's length, typed or pasted, is cut where it came

@@ -4,7 +4,7 @@
 #include "notebook/rules/Record.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 class Notebook;
 
@@ -22,8 +22,10 @@ public:
 };
 
 // Several lines: the conclusion, the observations, an answer. Tab leaves it
-// as it leaves any field; Enter starts a new line.
-class TextEntry : public QPlainTextEdit
+// as it leaves any field; Enter starts a new line. Plain text only, its lines
+// as far apart as the page's own texts of that size, whatever the Qt version's
+// natural line height.
+class TextEntry : public QTextEdit
 {
     Q_OBJECT
 
@@ -32,6 +34,7 @@ public:
 
 private:
     void keepWithinLength();
+    void setLines(const QString &text);
 
     int m_maximum;
 };

@@ -19,10 +19,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -78,7 +78,7 @@ void printEvents(const std::vector<PupilEvent> &events)
 bool typingInAField(const TmainForm &form)
 {
     QWidget *focus = form.focusWidget();
-    return qobject_cast<QLineEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus);
+    return qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus);
 }
 
 // Anything the pupil typed is given up: the question before closing is
