@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -71,6 +72,21 @@ private:
     bool m_shown = false;
 };
 
+// Where a window shown through another one appears on the screen; kept as a
+// child of the window.
+class ShownThrough : public QObject
+{
+    Q_OBJECT
+
+public:
+    ShownThrough(QWidget *window, std::function<QPoint(QPoint)> toScreen)
+        : QObject(window)
+        , toScreen(std::move(toScreen))
+    { }
+
+    std::function<QPoint(QPoint)> toScreen;
+};
+
 Spoken *spokenOf(const QObject *object)
 {
     return object ? object->findChild<Spoken *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -90,14 +106,24 @@ bool shown(const QWidget *widget)
     return widget->isVisible();
 }
 
-// Where the element appears on the screen: both corners mapped, so that a
-// window shown scaled down (inside a graphics view) gives the scaled size too.
+ShownThrough *shownThroughOf(const QObject *window)
+{
+    return window ? window->findChild<ShownThrough *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Where the widget appears on the screen: both corners mapped, so that a
+// window shown scaled down gives the scaled size too.
 QRect onScreen(const QWidget *widget)
 {
     if (!widget->isVisible())
         return QRect();
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->mapToGlobal(QPoint(widget->width(), widget->height())))
-        .adjusted(0, 0, -1, -1);
+    const QPoint corners[] = {QPoint(0, 0), QPoint(widget->width(), widget->height())};
+    const QWidget *window = widget->window();
+    if (const ShownThrough *through = shownThroughOf(window))
+        return QRect(
+            through->toScreen(widget->mapTo(window, corners[0])), through->toScreen(widget->mapTo(window, corners[1])))
+            .adjusted(0, 0, -1, -1);
+    return QRect(widget->mapToGlobal(corners[0]), widget->mapToGlobal(corners[1])).adjusted(0, 0, -1, -1);
 }
 
 void markShown(QAccessible::State &state, const QWidget *widget)
@@ -303,6 +329,66 @@ private:
     QString whole() const { return description().name; }
 };
 
+// A window as Qt describes one, where it appears on the screen.
+class WindowInterface : public QAccessibleWidget
+{
+public:
+    explicit WindowInterface(QWidget *window)
+        : QAccessibleWidget(window)
+    { }
+
+    QRect rect() const override { return onScreen(widget()); }
+};
+
+// A push button of the window as Qt describes one (its caption, pressed
+// while held, a press action that clicks it a moment later), where it
+// appears on the screen.
+class ButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit ButtonInterface(QPushButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+
+    QRect rect() const override { return onScreen(widget()); }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+};
+
 // Asked for every object the first time a screen reader meets it, which may
 // be before the pages are described: the interfaces look their descriptions
 // up whenever they are asked.
@@ -313,6 +399,12 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (qobject_cast<PictureElement *>(object) || qobject_cast<TextLabel *>(object)
         || qobject_cast<SpeedButton *>(object))
         return new ElementInterface(static_cast<QWidget *>(object));
+    if (auto *button = qobject_cast<QPushButton *>(object))
+        return new ButtonInterface(button);
+    // The program's windows are plain widgets, which Qt describes alike.
+    if (auto *widget = qobject_cast<QWidget *>(object);
+        widget && widget->isWindow() && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new WindowInterface(widget);
     return nullptr;
 }
 
@@ -344,6 +436,13 @@ void describe(QWidget *element, Description description)
     auto *spoken = new Spoken(element, std::move(description));
     spoken->spokenState = spoken->state();
     spoken->spokenValue = spoken->value();
+}
+
+void showThrough(QWidget *window, std::function<QPoint(QPoint)> toScreen)
+{
+    delete shownThroughOf(window);
+    if (toScreen)
+        new ShownThrough(window, std::move(toScreen));
 }
 
 void setReadingOrder(QWidget *page, const QList<QWidget *> &elements)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -47,5 +48,11 @@ void setReadingOrder(QWidget *page, const QList<QWidget *> &elements);
 // Recomputes the spoken states of a page's elements and announces each one
 // that changed: a new reading, a slider's new value, a switch pressed or not.
 void refresh(QWidget *page);
+
+// While a window is shown through another one (scaled down), where each of
+// its points appears on the screen; an empty function: where it is itself.
+// Everything on it, the window and its buttons included, is told where it
+// appears.
+void showThrough(QWidget *window, std::function<QPoint(QPoint)> toScreen);
 
 } // namespace Accessible
