@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Gives every page's elements what a screen reader says about them, from the
-// page's table of accessible rows, and keeps the spoken readings current.
+// page's table of accessible rows; tells every change of an experiment as it
+// happens; and, while a screen reader listens, lets the instruments of the
+// shown experiment take the focus.
 #include "app/AccessibleTable.h"
 #include "app/Scenes.h"
 #include "app/Unit1.h"
 
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
+#include "toolkit/ScreenReader.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextLabel.h"
 
 #include <QPushButton>
 #include <QSet>
+
+#include <tuple>
 
 namespace {
 
@@ -38,9 +43,8 @@ QString ownText(QWidget *element)
 
 } // namespace
 
-void TmainForm::describeTitleAndButtons()
+void TmainForm::describeTitlePage()
 {
-    Accessible::install();
     describePage(GB0, TitlePage.elements, TitlePageAccess());
 }
 
@@ -51,27 +55,82 @@ void TmainForm::describeRemainingPages()
     describePage(GB3, Experiment2Page.elements, Experiment2Access());
     describePage(GB4, QuestionsPage.elements, QuestionsPageAccess());
 
-    // Every event that can change a reading ends with the readings brought
-    // up to date; these connections come after the handlers' own.
-    const auto refresh = [this] {
+    // Each experiment's instruments follow its page button in the Tab order:
+    // they are tab stops only while a screen reader listens and their page is shown.
+    m_instruments = {{GB2, instrumentsOf(Experiment1Access())}, {GB3, instrumentsOf(Experiment2Access())}};
+    // Qt orders only widgets that take the focus.
+    for (auto [button, page, next] : {std::tuple(Btn_exp1, GB2, Btn_vopr), std::tuple(Button1, GB3, Btn_tit)}) {
+        QWidget *previous = button;
+        for (QWidget *instrument : m_instruments.value(page)) {
+            instrument->setFocusPolicy(Qt::StrongFocus);
+            setTabOrder(previous, instrument);
+            previous = instrument;
+        }
+        setTabOrder(previous, next);
+    }
+    connect(
+        &ScreenReader::instance(), &ScreenReader::listensChanged, this, &TmainForm::instrumentsFollowTheScreenReader);
+    instrumentsFollowTheScreenReader();
+
+    // Every event of an experiment that a pupil sees ends with it told; a
+    // drag is told where it ends. These connections come after the handlers'.
+    const auto tell = [this] {
         for (Page *page : {GB2, GB3})
             Accessible::refresh(page);
     };
     for (QPushButton *button : {Btn_tit, Btn_teor, Btn_exp1, Button1, Btn_vopr})
-        connect(button, &QPushButton::clicked, this, refresh);
+        connect(button, &QPushButton::clicked, this, &TmainForm::pageOpened);
     for (std::span<const ElementRow> rows : {Experiment1Page.elements, Experiment2Page.elements})
         for (const ElementRow &row : rows) {
             if (row.on.click && row.kind == Kind::SpeedButton)
-                connect(element<QPushButton>(row.name), &QPushButton::clicked, this, refresh);
+                connect(element<QPushButton>(row.name), &QPushButton::clicked, this, tell);
             else if (auto *picture = element<PictureElement>(row.name)) {
                 if (row.on.click)
-                    connect(picture, &PictureElement::clicked, this, refresh);
-                if (row.on.mouseMove)
-                    connect(picture, &PictureElement::mouseMoved, this, refresh);
+                    connect(picture, &PictureElement::clicked, this, tell);
                 if (row.on.mouseUp)
-                    connect(picture, &PictureElement::mouseReleased, this, refresh);
+                    connect(picture, &PictureElement::mouseReleased, this, tell);
             }
         }
+}
+
+// In the order of the work at each bench: the switch, what the pupil moves,
+// then the buttons, each kind in reading order.
+QList<QWidget *> TmainForm::instrumentsOf(std::span<const AccessibleRow> rows) const
+{
+    QList<QWidget *> instruments;
+    for (Accessible::Role role : {Accessible::Role::Switch, Accessible::Role::Slider, Accessible::Role::Button})
+        for (const AccessibleRow &row : rows)
+            if (row.role == role)
+                instruments.append(element(row.element));
+    return instruments;
+}
+
+void TmainForm::instrumentsFollowTheScreenReader()
+{
+    const bool listens = ScreenReader::instance().listens();
+    for (auto each = m_instruments.cbegin(); each != m_instruments.cend(); ++each)
+        for (QWidget *instrument : each.value())
+            instrument->setFocusPolicy(listens && each.key()->width() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// A page just opened says what it is: an experiment by the focus going to
+// its switch while a screen reader listens, which names the page with it;
+// any other page by its caption. What changed on the way in, such as
+// experiment 2 put back to its start, is the page's as it opens, not news.
+void TmainForm::pageOpened()
+{
+    for (Page *page : {GB2, GB3})
+        Accessible::refresh(page, Accessible::Changes::Quiet);
+    instrumentsFollowTheScreenReader();
+    for (Page *page : {GB0, GB1, GB2, GB3, GB4}) {
+        if (page->width() == 0)
+            continue;
+        const QList<QWidget *> instruments = m_instruments.value(page);
+        if (!instruments.isEmpty() && ScreenReader::instance().listens())
+            instruments.first()->setFocus(Qt::OtherFocusReason);
+        else
+            Accessible::announce(page, page->title());
+    }
 }
 
 void TmainForm::describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows)
@@ -94,6 +153,8 @@ void TmainForm::describePage(Page *page, std::span<const ElementRow> elements, s
         description.hint = QString::fromUtf8(row.hint);
         if (row.state)
             description.state = [this, state = row.state] { return state(*this); };
+        if (row.place)
+            description.place = [this, place = row.place] { return place(*this); };
         if (row.checked)
             description.checked = [this, checked = row.checked] { return checked(*this); };
         description.minimum = row.minimum;
@@ -103,7 +164,7 @@ void TmainForm::describePage(Page *page, std::span<const ElementRow> elements, s
             description.press = [button] { button->click(); };
         if (auto *picture = qobject_cast<PictureElement *>(widget)) {
             if (row.role == Accessible::Role::Switch)
-                description.press = [picture] { emit picture->clicked(); };
+                description.press = [picture] { picture->click(); };
             if (row.role == Accessible::Role::Slider)
                 description.moveTo = [this, picture](int left) { dragTo(picture, left); };
         }

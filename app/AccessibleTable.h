@@ -19,7 +19,8 @@ struct AccessibleRow
     Accessible::Role role;
     const char *name = nullptr; // nullptr: the element's own text or caption
     const char *hint = nullptr; // what it does, and the keys that work it
-    QString (*state)(const TmainForm &) = nullptr; // a reading, a position, a direction
+    QString (*state)(const TmainForm &) = nullptr; // a reading, a direction, the circuit: said after the name
+    QString (*place)(const TmainForm &) = nullptr; // a draggable picture: where it stands, in words
     bool (*checked)(const TmainForm &) = nullptr; // a switch: the circuit is closed
     int minimum = 0; // a draggable picture: the range of its Left
     int maximum = 0;

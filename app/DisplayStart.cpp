@@ -21,6 +21,13 @@ void useDevicePixels()
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 
+void useFreeTypeText()
+{
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
+
 namespace {
 
 QList<std::pair<QtMsgType, QString>> heldBack;

@@ -12,6 +12,10 @@
 // size and place in the program is a device pixel at 96 per inch.
 void useDevicePixels();
 
+// Windows: texts are drawn by FreeType, as on Linux, rather than by GDI,
+// whose wider advances would wrap them into other lines. Nothing elsewhere.
+void useFreeTypeText();
+
 // While it lives, a display that cannot be used is one line that says what
 // is wrong, and exit status 1: no display at all, a server that is gone, a
 // server that refuses the connection (its reason, which the X library would

@@ -105,7 +105,7 @@ bool TmainForm::experimentKey(const QKeyEvent &event)
         return true; // a held letter works its switch or button once
     switch (letter) {
     case Letter::Switch:
-        emit(onExperiment1 ? Img_vkl : Img_k)->clicked();
+        (onExperiment1 ? Img_vkl : Img_k)->click();
         return true;
     case Letter::Direction:
         (onExperiment1 ? SpeedButton1 : SpeedButton2)->click();

@@ -4,9 +4,11 @@
 #include "app/Scenes.h"
 #include "app/WindowFit.h"
 #include "experiment1/rules/Rules.h"
+#include "toolkit/Accessible.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
+#include "toolkit/PictureElement.h"
 #include "toolkit/rules/Colours.h"
 
 #include <QApplication>
@@ -62,10 +64,14 @@ TmainForm::TmainForm(std::unique_ptr<DisplayMode> display, Start start)
     , m_display(std::move(display))
 {
     setObjectName(QStringLiteral("mainForm"));
+    // Before anything asks how a screen reader sees the window (its title
+    // being set is already such a question): a frame, not a plain widget.
+    Accessible::install();
+    Accessible::describeWindow(this);
     applyWindowSettings();
     buildPage(TitlePage);
     buildButtons();
-    describeTitleAndButtons();
+    describeTitlePage();
     FormCreate();
     if (start == Start::Whole)
         buildRemainingPages();
@@ -320,10 +326,15 @@ bool TmainForm::eventFilter(QObject *watched, QEvent *event)
     if (experimentKey(*key))
         return true;
     // A button outside a dialog ignores Enter by itself; here Enter clicks the
-    // focused button as Space does.
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
-        if (auto *button = qobject_cast<QPushButton *>(target); button && button->hasFocus()) {
+    // focused button as Space does, and either clicks the focused switch.
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if ((enter || key->key() == Qt::Key_Space) && !key->isAutoRepeat()) {
+        if (auto *button = qobject_cast<QPushButton *>(target); enter && button && button->hasFocus()) {
             button->click();
+            return true;
+        }
+        if (auto *picture = qobject_cast<PictureElement *>(target); picture && picture->hasFocus()) {
+            picture->click();
             return true;
         }
     }

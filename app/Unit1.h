@@ -109,9 +109,12 @@ private:
     void bindElement(const ElementRow &row, QWidget *widget);
     void connectHandlers(PictureElement *picture, const Handlers &on);
     void coilAtRest();
-    void describeTitleAndButtons();
+    void describeTitlePage();
     void describeRemainingPages();
     void describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows);
+    QList<QWidget *> instrumentsOf(std::span<const AccessibleRow> rows) const;
+    void instrumentsFollowTheScreenReader();
+    void pageOpened();
     bool experimentKey(const QKeyEvent &event);
     void dragTo(PictureElement *picture, int left);
     void setOuterSize(QSize outer);
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<DisplayMode> m_display;
     PictureLibrary m_pictures;
     QHash<QString, QWidget *> m_elements;
+    QHash<Page *, QList<QWidget *>> m_instruments; // what a pupil works on each experiment page
     QSize m_outerSize;
 
 public:

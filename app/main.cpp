@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
     DecodePool pictures;
     Fonts::useEmbeddedOnly();
     useDevicePixels();
+    useFreeTypeText();
     std::optional<NoDisplayIsOneLine> noDisplay(std::in_place, argc, argv);
     QApplication application(argc, argv);
     noDisplay.reset();

@@ -349,7 +349,7 @@ QImage paintedForm(const PictureElement *element)
 {
     QImage image = element->picture().shown(element->isTransparent());
     if (image.size() != element->size())
-        image = image.scaled(element->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image = image.scaled(element->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

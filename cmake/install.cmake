@@ -38,14 +38,16 @@ if(WIN32)
     enable_language(RC)
     set(lab11_rc ${CMAKE_CURRENT_BINARY_DIR}/packaging/lab11.rc)
     configure_file(${lab11_root}/packaging/lab11.rc.in ${lab11_rc} @ONLY)
-    set_source_files_properties(${lab11_rc} PROPERTIES
+    # Source properties belong to a folder: set them where lab11 is made.
+    set_source_files_properties(${lab11_rc} TARGET_DIRECTORY lab11 PROPERTIES
         INCLUDE_DIRECTORIES "${lab11_root}/packaging;${lab11_root}/assets/icon")
     if(MSVC)
         # The MSVC linker writes a manifest of its own and merges this one into it.
         target_sources(lab11 PRIVATE ${lab11_rc} ${lab11_root}/packaging/lab11.manifest)
     else()
         # MinGW's linker embeds none: the resource script carries it.
-        set_property(SOURCE ${lab11_rc} APPEND PROPERTY COMPILE_DEFINITIONS LAB11_RC_MANIFEST)
+        set_property(SOURCE ${lab11_rc} TARGET_DIRECTORY lab11 APPEND PROPERTY COMPILE_DEFINITIONS
+            LAB11_RC_MANIFEST)
         target_sources(lab11 PRIVATE ${lab11_rc})
     endif()
 elseif(UNIX AND NOT APPLE)

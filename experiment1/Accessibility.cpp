@@ -37,6 +37,11 @@ QString direction(const TmainForm &form)
     return currentWords(form.moduleState().Exp1Direction == 1);
 }
 
+QString rheostat(const TmainForm &form)
+{
+    return Exp1Readings::rheostat(form.Img_polz->Left());
+}
+
 constexpr const char *SliderKeys
     = "Стрелки влево и вправо передвигают движок на шаг, Page Up и Page Down — на большой шаг вправо и влево, "
       "Home и End — к левому и правому концу реостата. Чем правее движок, тем больше сила тока. "
@@ -45,25 +50,37 @@ constexpr const char *SwitchKeys = "Клавиша К замыкает и раз
 constexpr const char *ReverseKeys = "Клавиша Н.";
 
 const AccessibleRow Rows[] = {
-    // element, role, name, hint, state, checked, minimum, maximum, step
-    {"Img_din", Role::Meter, "динамометр", nullptr, dynamometerReading},
-    {"Img_pruz", Role::Picture, "пружина динамометра"},
-    {"Img_podv", Role::Picture, "указатель динамометра"},
-    {"Img_magn", Role::Picture, "полосовой магнит на крючке динамометра"},
-    {"Image5", Role::Picture, "катушка"},
-    {"Img_A", Role::Meter, "амперметр", nullptr, ammeterReading},
-    {"Img_kr", Role::Decorative},
-    {"SpeedButton1", Role::Button, nullptr, ReverseKeys},
-    {"Img_nt", Role::Picture, "направление тока", nullptr, direction},
-    {"Image7", Role::Picture,
-        "таблица для записи результатов: физическая величина, сила тока I в амперах и сила F в ньютонах, "
-        "номера опытов с 1 по 5"},
-    {"Lbl_rez", Role::Text},
-    {"Image9", Role::Picture, "реостат"},
-    {"Img_polz", Role::Slider, "движок реостата", SliderKeys, nullptr, nullptr, Exp1::SliderMin, Exp1::SliderMax, 10},
-    {"Img_fon", Role::Picture, "соединительные провода"},
-    {"Img_vkl", Role::Switch, "ключ", SwitchKeys, circuit, circuitClosed},
-    {"Img_BP", Role::Picture, "источник тока"},
+    {.element = "Img_din", .role = Role::Meter, .name = "динамометр", .state = dynamometerReading},
+    {.element = "Img_pruz", .role = Role::Picture, .name = "пружина динамометра"},
+    {.element = "Img_podv", .role = Role::Picture, .name = "указатель динамометра"},
+    {.element = "Img_magn", .role = Role::Picture, .name = "полосовой магнит на крючке динамометра"},
+    {.element = "Image5", .role = Role::Picture, .name = "катушка"},
+    {.element = "Img_A", .role = Role::Meter, .name = "амперметр", .state = ammeterReading},
+    {.element = "Img_kr", .role = Role::Decorative},
+    {.element = "SpeedButton1", .role = Role::Button, .hint = ReverseKeys},
+    {.element = "Img_nt", .role = Role::Picture, .name = "направление тока", .state = direction},
+    {.element = "Image7",
+        .role = Role::Picture,
+        .name = "таблица для записи результатов: физическая величина, сила тока I в амперах и сила F в "
+                "ньютонах, номера опытов с 1 по 5"},
+    {.element = "Lbl_rez", .role = Role::Text},
+    {.element = "Image9", .role = Role::Picture, .name = "реостат"},
+    {.element = "Img_polz",
+        .role = Role::Slider,
+        .name = "движок реостата",
+        .hint = SliderKeys,
+        .place = rheostat,
+        .minimum = Exp1::SliderMin,
+        .maximum = Exp1::SliderMax,
+        .step = 10},
+    {.element = "Img_fon", .role = Role::Picture, .name = "соединительные провода"},
+    {.element = "Img_vkl",
+        .role = Role::Switch,
+        .name = "ключ",
+        .hint = SwitchKeys,
+        .state = circuit,
+        .checked = circuitClosed},
+    {.element = "Img_BP", .role = Role::Picture, .name = "источник тока"},
 };
 
 } // namespace

@@ -43,6 +43,11 @@ QString direction(const TmainForm &form)
     return currentWords(form.moduleState().Exp2Direction != 2);
 }
 
+QString magnet(const TmainForm &form)
+{
+    return Exp2Readings::magnet(form.Img_mag->Left());
+}
+
 constexpr const char *MagnetKeys
     = "Стрелки влево и вправо передвигают магнит на шаг, Page Up и Page Down — на большой шаг вправо и влево, "
       "Home вдвигает магнит в моток до конца, End выдвигает его. "
@@ -50,22 +55,34 @@ constexpr const char *MagnetKeys
 constexpr const char *SwitchKeys = "Клавиша К замыкает и размыкает ключ.";
 
 const AccessibleRow Rows[] = {
-    // element, role, name, hint, state, checked, minimum, maximum, step
-    {"Img_sht", Role::Picture, "штатив"},
-    {"Img_r1", Role::Meter, "моток проволоки на гибких проводах", nullptr, ring},
-    {"Img_r2", Role::Decorative},
-    {"Img_mag", Role::Slider, "полосовой магнит", MagnetKeys, poles, nullptr, Exp2::MagnetMin, Exp2::MagnetMax, 10},
-    {"Image10", Role::Meter, "миллиамперметр", nullptr, milliammeterReading},
-    {"Image6", Role::Decorative},
-    {"SpeedButton2", Role::Button, nullptr, "Клавиша Н."},
-    {"Img_np", Role::Picture, "направление тока", nullptr, direction},
-    {"SpeedButton3", Role::Button, nullptr, "Клавиша П."},
-    {"Label31", Role::Text},
-    {"Image13", Role::Picture, "реостат"},
-    {"Image12", Role::Picture, "движок реостата"},
-    {"Img_ff", Role::Picture, "соединительные провода"},
-    {"Img_k", Role::Switch, "ключ", SwitchKeys, circuit, circuitClosed},
-    {"Image14", Role::Picture, "источник тока"},
+    {.element = "Img_sht", .role = Role::Picture, .name = "штатив"},
+    {.element = "Img_r1", .role = Role::Meter, .name = "моток проволоки на гибких проводах", .state = ring},
+    {.element = "Img_r2", .role = Role::Decorative},
+    {.element = "Img_mag",
+        .role = Role::Slider,
+        .name = "полосовой магнит",
+        .hint = MagnetKeys,
+        .state = poles,
+        .place = magnet,
+        .minimum = Exp2::MagnetMin,
+        .maximum = Exp2::MagnetMax,
+        .step = 10},
+    {.element = "Image10", .role = Role::Meter, .name = "миллиамперметр", .state = milliammeterReading},
+    {.element = "Image6", .role = Role::Decorative},
+    {.element = "SpeedButton2", .role = Role::Button, .hint = "Клавиша Н."},
+    {.element = "Img_np", .role = Role::Picture, .name = "направление тока", .state = direction},
+    {.element = "SpeedButton3", .role = Role::Button, .hint = "Клавиша П."},
+    {.element = "Label31", .role = Role::Text},
+    {.element = "Image13", .role = Role::Picture, .name = "реостат"},
+    {.element = "Image12", .role = Role::Picture, .name = "движок реостата"},
+    {.element = "Img_ff", .role = Role::Picture, .name = "соединительные провода"},
+    {.element = "Img_k",
+        .role = Role::Switch,
+        .name = "ключ",
+        .hint = SwitchKeys,
+        .state = circuit,
+        .checked = circuitClosed},
+    {.element = "Image14", .role = Role::Picture, .name = "источник тока"},
 };
 
 } // namespace

@@ -28,16 +28,45 @@ public:
         , description(std::move(description))
     { }
 
-    QString state() const { return description.state ? description.state() : QString(); }
-    int value() const { return static_cast<const QWidget *>(parent())->x(); }
+    QString name() const
+    {
+        const QString state = description.state ? description.state() : QString();
+        return state.isEmpty() ? description.name : description.name + QStringLiteral(", ") + state;
+    }
+    QString place() const { return description.place ? description.place() : QString(); }
 
     Description description;
-    QString spokenState; // as last announced
-    int spokenValue = 0; // a slider's, as last announced
+    QString toldName; // as a screen reader was last told them
+    QString toldPlace;
 };
 
-// A page's exposed elements in reading order; it also tells a screen reader
-// when the page is shown or hidden, which the page switch does by its width.
+Spoken *spokenOf(const QObject *object)
+{
+    return object ? object->findChild<Spoken *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Marks the window whose pages are described.
+class DescribedWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
+
+bool isDescribedWindow(const QObject *object)
+{
+    return object && object->findChild<DescribedWindow *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool pageShown(const QWidget *page)
+{
+    return page->width() > 0;
+}
+
+// A page's exposed elements in reading order. When the page switch shows or
+// hides the page, by its width, it tells a screen reader that the page came
+// into the window or left it.
 class ReadingOrder : public QObject
 {
     Q_OBJECT
@@ -49,7 +78,7 @@ public:
         for (QWidget *element : elements)
             this->elements.append(element);
         page->installEventFilter(this);
-        m_shown = page->width() > 0;
+        m_shown = pageShown(page);
     }
 
     QList<QPointer<QWidget>> elements;
@@ -59,10 +88,12 @@ protected:
     {
         if (event->type() == QEvent::Resize) {
             auto *page = static_cast<QWidget *>(watched);
-            if (const bool shown = page->width() > 0; shown != m_shown) {
+            if (const bool shown = pageShown(page); shown != m_shown) {
                 m_shown = shown;
-                QAccessibleEvent change(page, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-                QAccessible::updateAccessibility(&change);
+                // A page that comes and goes: a reader that remembers the
+                // window's children drops them and asks again.
+                QAccessibleEvent inWindow(page, shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+                QAccessible::updateAccessibility(&inWindow);
             }
         }
         return false;
@@ -87,23 +118,19 @@ public:
     std::function<QPoint(QPoint)> toScreen;
 };
 
-Spoken *spokenOf(const QObject *object)
-{
-    return object ? object->findChild<Spoken *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
 ReadingOrder *orderOf(const QObject *object)
 {
     return object ? object->findChild<ReadingOrder *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// Hidden pages have width 0; picture stores are hidden elements.
-bool shown(const QWidget *widget)
+QList<QWidget *> exposedElements(const QWidget *page)
 {
-    for (const QWidget *each = widget; each && !each->isWindow(); each = each->parentWidget())
-        if (each->isHidden() || each->width() == 0)
-            return false;
-    return widget->isVisible();
+    QList<QWidget *> elements;
+    if (const ReadingOrder *order = orderOf(page))
+        for (const QPointer<QWidget> &element : order->elements)
+            if (element)
+                elements.append(element);
+    return elements;
 }
 
 ShownThrough *shownThroughOf(const QObject *window)
@@ -126,13 +153,54 @@ QRect onScreen(const QWidget *widget)
     return QRect(widget->mapToGlobal(corners[0]), widget->mapToGlobal(corners[1])).adjusted(0, 0, -1, -1);
 }
 
-void markShown(QAccessible::State &state, const QWidget *widget)
+// The window: a frame, so that a screen reader's title command finds it,
+// whose children are the shown page and the other elements of the window.
+class WindowInterface : public QAccessibleWidget
 {
-    if (!shown(widget)) {
-        state.invisible = true;
-        state.offscreen = true;
+public:
+    explicit WindowInterface(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(kind);
     }
-}
+
+    QRect rect() const override { return onScreen(widget()); }
+
+    int childCount() const override { return static_cast<int>(exposed().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = exposed();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? static_cast<int>(exposed().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QWidget *> exposed() const
+    {
+        QList<QWidget *> children;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (!child || child->isWindow() || child->isHidden())
+                continue;
+            if (qobject_cast<Page *>(child) && !pageShown(child))
+                continue;
+            children.append(child);
+        }
+        return children;
+    }
+};
 
 class PageInterface : public QAccessibleWidget
 {
@@ -148,20 +216,13 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        markShown(state, widget());
-        return state;
-    }
-
     QRect rect() const override { return onScreen(widget()); }
 
-    int childCount() const override { return static_cast<int>(exposed().size()); }
+    int childCount() const override { return static_cast<int>(exposedElements(widget()).size()); }
 
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QWidget *> elements = exposed();
+        const QList<QWidget *> elements = exposedElements(widget());
         if (index < 0 || index >= elements.size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(elements[index]);
@@ -169,18 +230,7 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child ? static_cast<int>(exposed().indexOf(child->object())) : -1;
-    }
-
-private:
-    QList<QWidget *> exposed() const
-    {
-        QList<QWidget *> elements;
-        if (const ReadingOrder *order = orderOf(widget()))
-            for (const QPointer<QWidget> &element : order->elements)
-                if (element)
-                    elements.append(element);
-        return elements;
+        return child ? static_cast<int>(exposedElements(widget()).indexOf(child->object())) : -1;
     }
 };
 
@@ -193,7 +243,7 @@ QAccessible::Role qtRole(Role role)
     case Role::Switch:
         return QAccessible::Button;
     case Role::Slider:
-        return QAccessible::Slider;
+        return QAccessible::SpinBox;
     case Role::Decorative:
     case Role::Picture:
     case Role::Meter:
@@ -221,16 +271,11 @@ public:
             return {};
         switch (kind) {
         case QAccessible::Name:
-            return spoken->description.name;
-        case QAccessible::Description: {
-            const QString state = spoken->state();
-            const QString &hint = spoken->description.hint;
-            return state.isEmpty() ? hint : hint.isEmpty() ? state : state + QStringLiteral(". ") + hint;
-        }
+            return spoken->name();
+        case QAccessible::Description:
+            return spoken->description.hint;
         case QAccessible::Value:
-            if (spoken->description.role == Role::Slider)
-                return QString::number(widget()->x());
-            return spoken->state();
+            return spoken->place();
         default:
             return {};
         }
@@ -239,7 +284,6 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        markShown(state, widget());
         const Description &d = description();
         if (d.role == Role::Switch) {
             state.checkable = true;
@@ -257,7 +301,7 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         const Role role = description().role;
-        if (type == QAccessible::TextInterface && role == Role::Text)
+        if (type == QAccessible::TextInterface && (role == Role::Text || role == Role::Slider))
             return static_cast<QAccessibleTextInterface *>(this);
         if (type == QAccessible::ValueInterface && role == Role::Slider)
             return static_cast<QAccessibleValueInterface *>(this);
@@ -287,7 +331,7 @@ public:
             d.press();
     }
 
-    // --- the text of a text element: its whole content
+    // --- the text: a text element's whole content, where a slider stands
     QString text(int start, int end) const override { return whole().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(whole().size()); }
     void selection(int, int *start, int *end) const override { *start = *end = 0; }
@@ -326,18 +370,13 @@ private:
         const Spoken *spoken = spokenOf(object());
         return spoken ? spoken->description : none;
     }
-    QString whole() const { return description().name; }
-};
-
-// A window as Qt describes one, where it appears on the screen.
-class WindowInterface : public QAccessibleWidget
-{
-public:
-    explicit WindowInterface(QWidget *window)
-        : QAccessibleWidget(window)
-    { }
-
-    QRect rect() const override { return onScreen(widget()); }
+    QString whole() const
+    {
+        const Spoken *spoken = spokenOf(object());
+        if (!spoken)
+            return {};
+        return spoken->description.role == Role::Slider ? spoken->place() : spoken->description.name;
+    }
 };
 
 // A push button of the window as Qt describes one (its caption, pressed
@@ -389,6 +428,79 @@ private:
     QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Before Qt had announcements: a status line of the window that is never
+// painted, whose one message is shown anew for each announcement. A screen
+// reader speaks a message as it shows, and one in a status line without the
+// word "notification" in front of it.
+class StatusLine : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
+
+class StatusMessage : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    QString text;
+};
+
+class StatusLineInterface : public QAccessibleObject
+{
+public:
+    using QAccessibleObject::QAccessibleObject;
+
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(message()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == message() ? 0 : -1;
+    }
+
+private:
+    StatusMessage *message() const { return object()->findChild<StatusMessage *>(); }
+};
+
+class StatusMessageInterface : public QAccessibleObject
+{
+public:
+    using QAccessibleObject::QAccessibleObject;
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<const StatusMessage *>(object())->text : QString();
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+};
+
+StatusMessage *statusMessageOf(QWidget *window)
+{
+    auto *line = window->findChild<StatusLine *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!line) {
+        line = new StatusLine(window);
+        new StatusMessage(line);
+    }
+    return line->findChild<StatusMessage *>();
+}
+#endif
+
 // Asked for every object the first time a screen reader meets it, which may
 // be before the pages are described: the interfaces look their descriptions
 // up whenever they are asked.
@@ -401,23 +513,15 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new ElementInterface(static_cast<QWidget *>(object));
     if (auto *button = qobject_cast<QPushButton *>(object))
         return new ButtonInterface(button);
-    // The program's windows are plain widgets, which Qt describes alike.
-    if (auto *widget = qobject_cast<QWidget *>(object);
-        widget && widget->isWindow() && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
-        return new WindowInterface(widget);
+    if (isDescribedWindow(object))
+        return new WindowInterface(static_cast<QWidget *>(object));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (qobject_cast<StatusLine *>(object))
+        return new StatusLineInterface(object);
+    if (qobject_cast<StatusMessage *>(object))
+        return new StatusMessageInterface(object);
+#endif
     return nullptr;
-}
-
-void announce(QWidget *element, const Description &description)
-{
-    if (description.role == Role::Switch) {
-        QAccessible::State changed;
-        changed.checked = changed.pressed = true;
-        QAccessibleStateChangeEvent change(element, changed);
-        QAccessible::updateAccessibility(&change);
-    }
-    QAccessibleEvent change(element, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&change);
 }
 
 } // namespace
@@ -430,12 +534,18 @@ void install()
     installed = true;
 }
 
+void describeWindow(QWidget *window)
+{
+    if (!isDescribedWindow(window))
+        new DescribedWindow(window);
+}
+
 void describe(QWidget *element, Description description)
 {
     delete spokenOf(element);
     auto *spoken = new Spoken(element, std::move(description));
-    spoken->spokenState = spoken->state();
-    spoken->spokenValue = spoken->value();
+    spoken->toldName = spoken->name();
+    spoken->toldPlace = spoken->place();
 }
 
 void showThrough(QWidget *window, std::function<QPoint(QPoint)> toScreen)
@@ -451,26 +561,50 @@ void setReadingOrder(QWidget *page, const QList<QWidget *> &elements)
     new ReadingOrder(page, elements);
 }
 
-void refresh(QWidget *page)
+void refresh(QWidget *page, Changes changes)
 {
-    // Without a screen reader listening, a drag step costs nothing more.
-    const ReadingOrder *order = orderOf(page);
-    if (!order || !QAccessible::isActive())
+    // Without accessibility on, an event of an experiment costs nothing more.
+    if (!QAccessible::isActive())
         return;
-    for (const QPointer<QWidget> &element : order->elements) {
+    QStringList told;
+    QString movedTo;
+    for (QWidget *element : exposedElements(page)) {
         Spoken *spoken = spokenOf(element);
         if (!spoken)
             continue;
-        if (spoken->description.role == Role::Slider && spoken->value() != spoken->spokenValue) {
-            spoken->spokenValue = spoken->value();
-            QAccessibleValueChangeEvent change(element, spoken->spokenValue);
-            QAccessible::updateAccessibility(&change);
+        if (QString name = spoken->name(); name != spoken->toldName) {
+            told.append(name);
+            spoken->toldName = std::move(name);
+            // Readers that keep names read the new one.
+            QAccessibleEvent renamed(element, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
         }
-        if (QString now = spoken->state(); now != spoken->spokenState) {
-            spoken->spokenState = std::move(now);
-            announce(element, spoken->description);
+        if (QString place = spoken->place(); place != spoken->toldPlace) {
+            movedTo = place;
+            spoken->toldPlace = std::move(place);
         }
     }
+    if (changes == Changes::Quiet)
+        return;
+    if (told.isEmpty() && !movedTo.isEmpty())
+        told.append(movedTo);
+    if (!told.isEmpty())
+        announce(page, told.join(QStringLiteral(". ")));
+}
+
+void announce(QWidget *from, const QString &message)
+{
+    if (!QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(from, message);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    StatusMessage *status = statusMessageOf(from->window());
+    status->text = message;
+    QAccessibleEvent shown(status, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 } // namespace Accessible

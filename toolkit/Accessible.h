@@ -9,10 +9,15 @@
 
 class QWidget;
 
-// What a screen reader learns about the elements of the pages, through Qt's
-// accessibility interfaces (AT-SPI on Linux, UI Automation on Windows).
-// A page exposes only the elements given to setReadingOrder, in that order;
-// a page of width 0 and everything on it are reported invisible.
+// What a screen reader learns about the window and the elements of its
+// pages, through Qt's accessibility interfaces (AT-SPI on Linux, UI
+// Automation on Windows).
+//
+// The window is a frame named by its title. Of its pages it exposes the one
+// that is shown, and a page exposes only the elements given to
+// setReadingOrder, in that order. A hidden page is left out of the tree
+// rather than reported invisible: screen readers keep the states they first
+// read, and a page that was once read hidden would stay unreadable.
 namespace Accessible {
 
 enum class Role {
@@ -20,17 +25,18 @@ enum class Role {
     Text, // readable text: the element's whole content
     Picture, // a picture of equipment, named by what it shows
     Button, // a push button: its caption, a press action
-    Switch, // a lever switch: a checkable button pressed while the circuit is closed
-    Slider, // a picture dragged along a line: its value is its Left
-    Meter, // an instrument: its reading is spoken as its description
+    Switch, // a lever switch: a checkable button, pressed while the circuit is closed
+    Slider, // a picture dragged along a line: a spin box whose text says where it stands
+    Meter, // an instrument, named with its reading
 };
 
 struct Description
 {
     Role role = Role::Picture;
     QString name;
-    QString hint; // the fixed part of the description: what it does, the keys that work it
-    std::function<QString()> state; // the spoken state that comes before the hint; empty: none
+    QString hint; // the description: what it does, the keys that work it
+    std::function<QString()> state; // a reading or a state, spoken after the name; empty: none
+    std::function<QString()> place; // a slider: where it stands, in words
     std::function<bool()> checked; // a switch: pressed (the circuit is closed)
     std::function<void()> press; // a button or a switch
     int minimum = 0; // a slider: the range of its Left
@@ -42,12 +48,22 @@ struct Description
 // Installs the interfaces of the program's element kinds; once per application.
 void install();
 
+// The window whose pages are described: a frame that shows the shown page.
+// Called before anything asks how a screen reader sees the window, since Qt
+// keeps the first answer.
+void describeWindow(QWidget *window);
 void describe(QWidget *element, Description description);
 void setReadingOrder(QWidget *page, const QList<QWidget *> &elements);
 
-// Recomputes the spoken states of a page's elements and announces each one
-// that changed: a new reading, a slider's new value, a switch pressed or not.
-void refresh(QWidget *page);
+// Brings what a screen reader is told of a page up to date. Told: the
+// elements whose spoken name changed are said in one message, in reading
+// order, or where a slider now stands when it alone moved. Quiet: the page
+// says nothing, as when it has just been opened.
+enum class Changes { Told, Quiet };
+void refresh(QWidget *page, Changes changes = Changes::Told);
+
+// Says a message now, whichever element has the focus.
+void announce(QWidget *from, const QString &message);
 
 // While a window is shown through another one (scaled down), where each of
 // its points appears on the screen; an empty function: where it is itself.

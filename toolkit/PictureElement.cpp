@@ -13,6 +13,7 @@ PictureElement::PictureElement(QWidget *page)
 void PictureElement::setStretch(bool on)
 {
     m_stretch = on;
+    m_wide = {};
     m_scaled = {};
     update();
 }
@@ -39,6 +40,7 @@ void PictureElement::refreshShown()
 {
     m_shown = {};
     m_shownCurrent = false;
+    m_wide = {};
     m_scaled = {};
     update();
 }
@@ -79,16 +81,19 @@ void PictureElement::paintEvent(QPaintEvent *event)
         return paintInkedParts(event->region());
     QPainter painter(this);
     const QRect dirty = event->rect();
-    if (paintsScaledDirectly()) {
-        // The spring is resized on every step of a drag: the painter scales
-        // just the dirty part, with the nearest pixel as QImage::scaled does.
-        painter.setClipRect(dirty);
-        painter.drawImage(QRectF(rect()), m_shown, QRectF(m_shown.rect()));
-    } else {
-        if (m_scaled.size() != size())
-            m_scaled = m_shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        painter.drawImage(dirty, m_scaled, dirty);
-    }
+    painter.drawImage(dirty, stretched(), dirty);
+}
+
+// A stretched picture is scaled smoothly, so that stretching repeats no row
+// and squeezing drops none. The spring changes only its height on every step
+// of a drag, so its width is scaled once and only the height then.
+const QImage &PictureElement::stretched()
+{
+    if (m_wide.width() != width())
+        m_wide = m_shown.scaled(width(), m_shown.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (m_scaled.size() != size())
+        m_scaled = m_wide.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return m_scaled;
 }
 
 // Only the tiles with ink are drawn: the see-through rest would leave the
@@ -109,13 +114,6 @@ void PictureElement::paintInkedParts(const QRegion &dirty)
             painter.setClipRect(part);
         painter.drawImage(part, m_shown, part);
     }
-}
-
-// QImage::scaled paints through QPainter too, except where it shrinks a side
-// to less than half; there its own sampling is kept.
-bool PictureElement::paintsScaledDirectly() const
-{
-    return width() * 2 >= m_shown.width() && height() * 2 >= m_shown.height();
 }
 
 bool PictureElement::reachesElement(const QPoint &pos) const

@@ -9,8 +9,8 @@
 
 // A windowless picture on a page: shows one picture at its Left and Top.
 // With auto size it takes its picture's size; with stretch it scales the
-// picture to its own size; marked transparent it leaves out the picture's
-// see-through pixels so the elements beneath show.
+// picture smoothly to its own size; marked transparent it leaves out the
+// picture's see-through pixels so the elements beneath show.
 //
 // Mouse: a left press and release over the element make a click. Press, move
 // and release come with X and Y in the element's own pixels. After a left
@@ -47,6 +47,9 @@ public:
     void setTop(int top) { move(x(), top); }
     void setHeight(int height) { resize(width(), height); }
 
+    // A click as the mouse makes it, for the keys and the screen reader.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
     void mousePressed(Qt::MouseButton button, int x, int y);
@@ -64,14 +67,15 @@ private:
     void refreshShown();
     const QImage &shown();
     bool reachesElement(const QPoint &pos) const;
-    bool paintsScaledDirectly() const;
+    const QImage &stretched();
     void paintInkedParts(const QRegion &dirty);
 
     Picture m_picture;
     QImage m_shown; // the picture as painted, see-through pixels left out
     bool m_shownCurrent = false; // m_shown is made from the present picture
     InkTiles m_ink; // where m_shown is not see-through
-    QImage m_scaled; // m_shown scaled to the element's size, for a stretch that shrinks by more than half
+    QImage m_wide; // m_shown scaled to the element's width, for a stretch
+    QImage m_scaled; // m_wide scaled to the element's height, for a stretch
     bool m_autoSize = false;
     bool m_stretch = false;
     bool m_transparent = false;

@@ -4,7 +4,8 @@
 #include <QPushButton>
 
 // A push button without a window of its own: it clicks on release like any
-// button but never takes the keyboard focus, so Tab passes it by.
+// button but takes no keyboard focus, so Tab passes it by (while a screen
+// reader listens the window makes the experiments' buttons tab stops).
 class SpeedButton : public QPushButton
 {
     Q_OBJECT

@@ -41,6 +41,30 @@ def wires_over_grille(wiring, wiring_place, supply_place):
             if opaque(wiring.getpixel((x - wl, y - wt)))]
 
 
+# the power supply's terminals in its picture's own pixels; a wire may lie on the
+# supply's front only within this distance of one, where it comes to its plug
+SUPPLY_TERMINALS = ((30, 96), (125, 96))
+SUPPLY_REACH = 32
+
+
+def wires_across_supply(wiring, wiring_place, supply, supply_place):
+    """Pixels of the wiring that lie on the supply away from its terminals:
+    a wire drawn across the instrument instead of round it or behind it."""
+    wl, wt = wiring_place
+    sl, st = supply_place
+    out = []
+    for y in range(supply.height):
+        for x in range(supply.width):
+            if not opaque(supply.getpixel((x, y))):
+                continue
+            wx, wy = sl + x - wl, st + y - wt
+            if not (0 <= wx < wiring.width and 0 <= wy < wiring.height) or not opaque(wiring.getpixel((wx, wy))):
+                continue
+            if all((x - tx) ** 2 + (y - ty) ** 2 > SUPPLY_REACH ** 2 for tx, ty in SUPPLY_TERMINALS):
+                out.append((sl + x, st + y))
+    return out
+
+
 def wired_as_a_rheostat(reached):
     """Through the slider: the rod's terminal and exactly one winding end."""
     return "rod terminal" in reached and len(reached) == 2

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment1/rules/Readings.h"
 
-#include <cmath>
+#include "experiment1/rules/Rules.h"
+#include "toolkit/rules/Rounding.h"
+#include "toolkit/rules/Spoken.h"
 
 namespace {
 
@@ -13,30 +15,26 @@ constexpr int PointerReadingLine = 28;
 
 } // namespace
 
-QString spokenQuantity(double value, const QString &unit)
-{
-    const double hundredths = std::round(value * 100.0);
-    QString number = QString::number(hundredths / 100.0 + 0.0, 'f', 2);
-    while (number.endsWith(QLatin1Char('0')))
-        number.chop(1);
-    if (number.endsWith(QLatin1Char('.')))
-        number.chop(1);
-    if (number == QLatin1String("-0"))
-        number = QStringLiteral("0");
-    number.replace(QLatin1Char('.'), QLatin1Char(','));
-    return number + QLatin1Char(' ') + unit;
-}
-
 namespace Exp1Readings {
 
 QString ammeter(int needleDegrees)
 {
-    return spokenQuantity((AmmeterZeroDegrees - needleDegrees) / DegreesPerAmpere, QStringLiteral("А"));
+    return Spoken::quantity((AmmeterZeroDegrees - needleDegrees) / DegreesPerAmpere, Spoken::Amperes);
 }
 
 QString dynamometer(int pointerTop)
 {
-    return spokenQuantity((pointerTop + PointerReadingLine - ZeroNewtonRow) / RowsPerNewton, QStringLiteral("Н"));
+    return Spoken::quantity((pointerTop + PointerReadingLine - ZeroNewtonRow) / RowsPerNewton, Spoken::Newtons);
+}
+
+QString rheostat(int sliderLeft)
+{
+    if (sliderLeft <= Exp1::SliderMin)
+        return QStringLiteral("сопротивление наибольшее");
+    if (sliderLeft >= Exp1::SliderMax)
+        return QStringLiteral("сопротивление наименьшее");
+    const int percent = Round(100.0 * (Exp1::SliderMax - sliderLeft) / (Exp1::SliderMax - Exp1::SliderMin));
+    return QStringLiteral("сопротивление %1 от наибольшего").arg(Spoken::quantity(percent, Spoken::Percent));
 }
 
 } // namespace Exp1Readings

@@ -4,7 +4,8 @@
 #include <QString>
 
 // What the instruments of experiment 1 show, read off their pictures the way
-// a pupil reads them, and said as a screen reader speaks it ("1,5 А").
+// a pupil reads them, and said in words a screen reader reads well
+// ("1,5 ампера").
 namespace Exp1Readings {
 
 // The ammeter's scale: 0 under a needle leaning 60 degrees left, 1 upright,
@@ -15,8 +16,8 @@ QString ammeter(int needleDegrees);
 // downwards; the pointer's reading line is row 28 of its picture.
 QString dynamometer(int pointerTop);
 
-} // namespace Exp1Readings
+// Where the slider stands, as the share of the winding it leaves in the
+// circuit: all of it at the left end, none at the right.
+QString rheostat(int sliderLeft);
 
-// A number as it is read aloud in Russian: a comma before the decimals, at
-// most two of them, none when it is whole; then the unit.
-QString spokenQuantity(double value, const QString &unit);
+} // namespace Exp1Readings

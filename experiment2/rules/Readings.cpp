@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment2/rules/Readings.h"
 
-#include "experiment1/rules/Readings.h"
+#include "experiment2/rules/Rules.h"
+#include "toolkit/rules/Rounding.h"
+#include "toolkit/rules/Spoken.h"
 
 #include <cstdlib>
 
@@ -9,26 +11,13 @@ namespace {
 
 constexpr double MilliamperesPerDegree = 100.0 / 60.0;
 
-// 1 пиксель, 2 пикселя, 5 пикселей, 11 пикселей, 21 пиксель.
-QString pixels(int count)
-{
-    const int tens = count % 100;
-    const int ones = count % 10;
-    const char *word = "пикселей";
-    if (ones == 1 && tens != 11)
-        word = "пиксель";
-    else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-        word = "пикселя";
-    return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(word);
-}
-
 } // namespace
 
 namespace Exp2Readings {
 
 QString milliammeter(int needleDegrees)
 {
-    const QString reading = spokenQuantity(std::abs(needleDegrees) * MilliamperesPerDegree, QStringLiteral("мА"));
+    const QString reading = Spoken::quantity(std::abs(needleDegrees) * MilliamperesPerDegree, Spoken::Milliamperes);
     if (needleDegrees == 0)
         return reading;
     return reading + (needleDegrees < 0 ? QStringLiteral(", стрелка вправо") : QStringLiteral(", стрелка влево"));
@@ -39,7 +28,17 @@ QString ring(int offset)
     if (offset == 0)
         return QStringLiteral("висит прямо");
     return (offset > 0 ? QStringLiteral("отклонился вправо на ") : QStringLiteral("отклонился влево на "))
-        + pixels(std::abs(offset));
+        + Spoken::quantity(std::abs(offset), Spoken::Pixels);
+}
+
+QString magnet(int magnetLeft)
+{
+    if (magnetLeft >= Exp2::MagnetMax)
+        return QStringLiteral("у мотка, не вдвинут");
+    if (magnetLeft <= Exp2::MagnetMin)
+        return QStringLiteral("вдвинут в моток до конца");
+    const int percent = Round(100.0 * (Exp2::MagnetMax - magnetLeft) / (Exp2::MagnetMax - Exp2::MagnetMin));
+    return QStringLiteral("вдвинут в моток на ") + Spoken::quantity(percent, Spoken::Percent);
 }
 
 } // namespace Exp2Readings

@@ -1,19 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program through a real AT-SPI client on a private bus: the tree of
-every page, the texts read whole, the switches, sliders and meters worked
-through their accessible interfaces, and the experiments done with real keys.
+every page, the texts read whole, the switches, the draggable pictures and
+the meters worked through their accessible interfaces, and the experiments
+done with real keys.
 Usage: atspi_checks.py tree|texts|instruments|keyboard"""
 
 import os
 
-from gi.repository import GLib
-
 import pyatspi
 
 from atspi_client import (PAGES, REACTION_SECONDS, differing_pixels, expect_equal, fail, fresh, run, showing, states,
-                          text_of, within)
+                          text_of, what_it_is, within)
 
-LABEL, IMAGE, BUTTON, SLIDER = pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_SLIDER
+LABEL, IMAGE, BUTTON = pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_PUSH_BUTTON
+# A draggable picture is a spin box whose text says where it stands.
+SPIN = pyatspi.ROLE_SPIN_BUTTON
 
 PROCEDURE_TEXTS = [
     "Цель работы",
@@ -38,8 +39,9 @@ QUESTIONS = [
     "3. Направление силы Ампера определяют с помощью правила ...",
 ]
 
-# Each page's exposed elements in reading order: role and name (None: a text
-# whose name is its own content, checked by the texts check).
+# Each page's exposed elements in reading order: role and what it is, the
+# name before any state after a comma (None: a text whose name is its own
+# content, checked by the texts check).
 TREE = {
     "Лабораторная работа": [
         (LABEL, "Наблюдение действия магнитного поля на ток"),
@@ -60,7 +62,7 @@ TREE = {
         (IMAGE, None),
         (LABEL, None),
         (IMAGE, "реостат"),
-        (SLIDER, "движок реостата"),
+        (SPIN, "движок реостата"),
         (IMAGE, "соединительные провода"),
         (BUTTON, "ключ"),
         (IMAGE, "источник тока"),
@@ -68,7 +70,7 @@ TREE = {
     "Опыт 2": [
         (IMAGE, "штатив"),
         (IMAGE, "моток проволоки на гибких проводах"),
-        (SLIDER, "полосовой магнит"),
+        (SPIN, "полосовой магнит"),
         (IMAGE, "миллиамперметр"),
         (BUTTON, "изменить направление тока"),
         (IMAGE, "направление тока"),
@@ -86,29 +88,33 @@ PAGE_BUTTONS = ["титульный лист", "ход работы", "зада�
 
 
 def check_tree(program):
-    names = [child.name for child in program.window]
-    expect_equal(names, PAGES + PAGE_BUTTONS + ["выход"], "the window's children")
+    """The window holds the shown page and the buttons; each page, once shown, its elements."""
     for caption, button in zip(PAGES, PAGE_BUTTONS):
         program.open(button, caption)
-        for page_caption, rows in TREE.items():
-            page = program.page(page_caption)
-            children = list(page)
-            found = [(child.getRole(), child.name) for child in children]
-            expected = [(role, name) for role, name in rows]
-            found = [(role, name if want is not None else None) for (role, name), (_, want) in zip(found, expected)]
-            expect_equal(found, expected, f'the elements of "{page_caption}"')
-            for child in children:
-                if not child.name:
-                    fail(f'an unnamed {child.getRoleName()} on "{page_caption}"')
-                if showing(child) != (page_caption == caption):
-                    fail(f'"{child.name}" on "{page_caption}" showing is {showing(child)} while "{caption}" is shown')
-    for page in ["Опыт 1", "Опыт 2"]:
-        if states(program.element(page, "ключ")) & {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED}:
-            fail(f'the switch of "{page}" is pressed before anyone touched it')
-    for page, name in [("Опыт 1", "движок реостата"), ("Опыт 2", "полосовой магнит"), ("Опыт 1", "ключ")]:
-        for key in ["Клавиша К"] + (["Стрелки влево и вправо", "Page Up", "Home"] if name != "ключ" else []):
-            if key not in program.description(page, name):
-                fail(f'the description of "{name}" does not name the key "{key}"')
+        names = [child.name for child in fresh(program.window)]
+        expect_equal(names, [caption] + PAGE_BUTTONS + ["выход"], f'the window\'s children with "{caption}" shown')
+        children = list(program.page(caption))
+        found = [(child.getRole(), child.name if child.getRole() == LABEL else what_it_is(child.name))
+                 for child in children]
+        expected = TREE[caption]
+        found = [(role, name if want is not None else None) for (role, name), (_, want) in zip(found, expected)]
+        expect_equal(found, expected, f'the elements of "{caption}"')
+        for child in children:
+            if not child.name:
+                fail(f'an unnamed {child.getRoleName()} on "{caption}"')
+            if not showing(child):
+                fail(f'"{child.name}" on the shown page "{caption}" is not showing')
+        if caption.startswith("Опыт"):
+            switch = program.element(caption, "ключ", BUTTON)
+            if states(switch) & {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED}:
+                fail(f'the switch of "{caption}" is pressed before anyone touched it')
+            expect_equal(program.reading(caption, "ключ"), "цепь разомкнута", f'the switch of "{caption}"')
+            draggable = "движок реостата" if caption == "Опыт 1" else "полосовой магнит"
+            for name, keys in [(draggable, ["Клавиша К", "Стрелки влево и вправо", "Page Up", "Home"]),
+                               ("ключ", ["Клавиша К"])]:
+                for key in keys:
+                    if key not in program.description(caption, name):
+                        fail(f'the description of "{name}" does not name the key "{key}"')
 
 
 def check_texts(program):
@@ -121,72 +127,51 @@ def check_texts(program):
         expect_equal(names, expected, f'the names of the texts of "{caption}"')
 
 
-class Announcements:
-    """The description changes the program announces, as a screen reader hears them."""
-
-    def __init__(self):
-        self.heard = []
-        pyatspi.Registry.registerEventListener(self.hear, "object:property-change:accessible-description")
-
-    def hear(self, event):
-        self.heard.append((event.source.name, event.source.description))
-
-    def wait_for(self, name, description):
-        context = GLib.MainContext.default()
-
-        def heard():
-            while context.pending():
-                context.iteration(False)
-            return (name, description) in self.heard
-
-        within(REACTION_SECONDS, heard, f'an announcement "{name}: {description}" (heard {self.heard[-6:]})')
-
-
 def check_instruments(program):
-    announcements = Announcements()
     program.open("задание 1", "Опыт 1")
     switch = program.element("Опыт 1", "ключ", BUTTON)
-    program.wait_reading("Опыт 1", "амперметр", "0 А")
-    program.wait_reading("Опыт 1", "динамометр", "1 Н")
+    program.wait_reading("Опыт 1", "амперметр", "0 ампер")
+    program.wait_reading("Опыт 1", "динамометр", "1 ньютон")
 
     program.press(switch)
     within(REACTION_SECONDS, lambda: {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED} <= states(switch),
            "the switch pressed and checked after its press action")
-    if not fresh(switch).description.startswith("цепь замкнута"):
-        fail(f'the closed switch says "{switch.description}"')
+    program.wait_reading("Опыт 1", "ключ", "цепь замкнута")
     # Slider Left 600: 3/5 of 90 is 54 degrees of 60 per ampere, 2/5 of 90 is 36 px of 80 per newton.
     program.set_value("Опыт 1", "движок реостата", 600)
-    program.wait_reading("Опыт 1", "амперметр", "0,9 А")
-    program.wait_reading("Опыт 1", "динамометр", "1,45 Н")
-    announcements.wait_for("амперметр", "0,9 А")
+    program.wait_reading("Опыт 1", "амперметр", "0,9 ампера")
+    program.wait_reading("Опыт 1", "динамометр", "1,45 ньютона")
+    expect_equal(text_of(program.element("Опыт 1", "движок реостата")), "сопротивление 55 процентов от наибольшего",
+                 "where the slider stands")
     # One step of the slider's increase action, as the arrow key makes it: 610 gives 60 degrees and 40 px.
     program.act(program.element("Опыт 1", "движок реостата"), "Increase")
     program.wait_value("Опыт 1", "движок реостата", 610, "after the increase action")
-    program.wait_reading("Опыт 1", "амперметр", "1 А")
-    program.wait_reading("Опыт 1", "динамометр", "1,5 Н")
+    program.wait_reading("Опыт 1", "амперметр", "1 ампер")
+    program.wait_reading("Опыт 1", "динамометр", "1,5 ньютона")
     program.set_value("Опыт 1", "движок реостата", 710)
-    program.wait_reading("Опыт 1", "амперметр", "2 А")
-    program.wait_reading("Опыт 1", "динамометр", "2 Н")
+    program.wait_reading("Опыт 1", "амперметр", "2 ампера")
+    program.wait_reading("Опыт 1", "динамометр", "2 ньютона")
     program.press(program.element("Опыт 1", "изменить направление тока"))
-    program.wait_reading("Опыт 1", "динамометр", "0 Н")
+    program.wait_reading("Опыт 1", "динамометр", "0 ньютонов")
     program.press(switch)
     within(REACTION_SECONDS, lambda: not states(switch) & {pyatspi.STATE_PRESSED, pyatspi.STATE_CHECKED},
            "the switch released after a second press")
-    program.wait_reading("Опыт 1", "амперметр", "0 А")
-    program.wait_reading("Опыт 1", "динамометр", "1 Н")
+    program.wait_reading("Опыт 1", "амперметр", "0 ампер")
+    program.wait_reading("Опыт 1", "динамометр", "1 ньютон")
     program.wait_value("Опыт 1", "движок реостата", 510, "the switch opened")
 
     program.open("задание 2", "Опыт 2")
     program.press(program.element("Опыт 2", "ключ", BUTTON))
-    program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка вправо")
+    program.wait_reading("Опыт 2", "миллиамперметр", "50 миллиампер, стрелка вправо")
     program.set_value("Опыт 2", "полосовой магнит", 290)
     program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "отклонился вправо на 15 пикселей")
-    announcements.wait_for("моток проволоки на гибких проводах", "отклонился вправо на 15 пикселей")
+    expect_equal(text_of(program.element("Опыт 2", "полосовой магнит")), "вдвинут в моток на 50 процентов",
+                 "where the magnet stands")
     program.press(program.element("Опыт 2", "поменять полюса магнита"))
     program.set_value("Опыт 2", "полосовой магнит", 230)
     program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "отклонился влево на 30 пикселей")
     program.press(program.element("Опыт 2", "изменить направление тока"))
-    program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка влево")
+    program.wait_reading("Опыт 2", "миллиамперметр", "50 миллиампер, стрелка влево")
     program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "висит прямо")
 
 
@@ -202,11 +187,11 @@ def check_keyboard(program):
     within(REACTION_SECONDS, lambda: pyatspi.STATE_PRESSED in states(program.element("Опыт 1", "ключ")),
            "switch closed by К")
     for keys, left, ammeter, dynamometer in [
-        (["Right"], 520, "0,1 А", "1,05 Н"),
-        (["Right", "Right", "Left"], 530, "0,2 А", "1,1 Н"),
-        (["Prior"], 580, "0,7 А", "1,35 Н"),
-        (["End"], 710, "2 А", "2 Н"),
-        (["Right"], 710, "2 А", "2 Н"),
+        (["Right"], 520, "0,1 ампера", "1,05 ньютона"),
+        (["Right", "Right", "Left"], 530, "0,2 ампера", "1,1 ньютона"),
+        (["Prior"], 580, "0,7 ампера", "1,35 ньютона"),
+        (["End"], 710, "2 ампера", "2 ньютона"),
+        (["Right"], 710, "2 ампера", "2 ньютона"),
     ]:
         program.keys(*keys)
         program.wait_value("Опыт 1", "движок реостата", left, f"after {keys}")
@@ -215,12 +200,12 @@ def check_keyboard(program):
     by_keys = program.screenshot(f"{shots}/exp1-keys-far.png")
     program.keys("Next", "Home")
     program.wait_value("Опыт 1", "движок реостата", 510, "after Page Down, Home")
-    program.wait_reading("Опыт 1", "амперметр", "0 А")
+    program.wait_reading("Опыт 1", "амперметр", "0 ампер")
     back_by_keys = program.screenshot(f"{shots}/exp1-keys-back.png")
 
     # The same with the mouse: the slider (43 x 79 at page 510, 328; page at 0, 8) grabbed at its middle.
     program.drag((531, 375), (731, 375))
-    program.wait_reading("Опыт 1", "амперметр", "2 А")
+    program.wait_reading("Опыт 1", "амперметр", "2 ампера")
     by_mouse = program.screenshot(f"{shots}/exp1-drag-far.png")
     program.drag((731, 375), (531, 375))
     back_by_mouse = program.screenshot(f"{shots}/exp1-drag-back.png")
@@ -231,7 +216,7 @@ def check_keyboard(program):
     within(REACTION_SECONDS, lambda: program.shown_page() == "Опыт 2",
            "experiment 2 shown after Tab to задание 2 and Space")
     program.keys("Cyrillic_ka")  # the key К in the Russian layout
-    program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка вправо")
+    program.wait_reading("Опыт 2", "миллиамперметр", "50 миллиампер, стрелка вправо")
     for keys, left, ring in [
         (["Left"], 340, "отклонился вправо на 2 пикселя"),
         (["Next"], 300, "отклонился вправо на 12 пикселей"),
@@ -257,7 +242,7 @@ def check_keyboard(program):
 
     # Н and П (in the Russian layout) reverse the current and the poles.
     program.keys("Cyrillic_en")
-    program.wait_reading("Опыт 2", "миллиамперметр", "50 мА, стрелка влево")
+    program.wait_reading("Опыт 2", "миллиамперметр", "50 миллиампер, стрелка влево")
     program.keys("Cyrillic_pe", "Home")
     program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "отклонился вправо на 30 пикселей")
 

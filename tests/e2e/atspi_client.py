@@ -66,6 +66,11 @@ def showing(node):
     return pyatspi.STATE_SHOWING in states(node)
 
 
+def what_it_is(name):
+    """An element's name without the state that follows its comma ("ключ, цепь замкнута")."""
+    return name.partition(", ")[0]
+
+
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)
@@ -93,14 +98,18 @@ class Program:
         self.window = window()
         self.x_window = os.environ["E2E_WINDOW"]
 
+    def pages(self):
+        """The pages in the window: the shown one alone."""
+        return [child for child in fresh(self.window) if child.getRole() == pyatspi.ROLE_PANEL]
+
     def page(self, caption):
-        for child in self.window:
-            if child.getRole() == pyatspi.ROLE_PANEL and child.name == caption:
+        for child in self.pages():
+            if child.name == caption:
                 return child
-        fail(f'no page "{caption}"')
+        fail(f'no page "{caption}" in the window, only {[page.name for page in self.pages()]}')
 
     def shown_page(self):
-        shown = [page.name for page in self.window if page.getRole() == pyatspi.ROLE_PANEL and showing(page)]
+        shown = [page.name for page in self.pages() if showing(page)]
         return shown[0] if len(shown) == 1 else shown
 
     def open(self, button, caption):
@@ -116,8 +125,9 @@ class Program:
         fail(f'no button "{caption}"')
 
     def element(self, page, name, role=None):
+        """An element by what it is, whatever state its name says after a comma."""
         for child in self.page(page):
-            if child.name == name and (role is None or child.getRole() == role):
+            if what_it_is(child.name) == name and (role is None or child.getRole() == role):
                 return child
         fail(f'no element "{name}" on the page "{page}"')
 
@@ -125,8 +135,8 @@ class Program:
         return fresh(self.element(page, name)).description
 
     def reading(self, page, meter):
-        """A meter's reading, as a screen reader speaks it."""
-        return self.description(page, meter)
+        """A meter's reading, or a switch's state: its name after the comma."""
+        return fresh(self.element(page, meter)).name.partition(", ")[2]
 
     def wait_reading(self, page, meter, expected):
         within(REACTION_SECONDS, lambda: self.reading(page, meter) == expected,
@@ -143,14 +153,14 @@ class Program:
         action.doAction(names.index(name))
 
     def value(self, page, name):
-        return fresh(self.element(page, name, pyatspi.ROLE_SLIDER)).queryValue().currentValue
+        return fresh(self.element(page, name, pyatspi.ROLE_SPIN_BUTTON)).queryValue().currentValue
 
     def wait_value(self, page, name, value, what):
         within(REACTION_SECONDS, lambda: self.value(page, name) == value,
                f"{what}: {name} at {value} (at {self.value(page, name)})")
 
     def set_value(self, page, name, value):
-        self.element(page, name, pyatspi.ROLE_SLIDER).queryValue().currentValue = value
+        self.element(page, name, pyatspi.ROLE_SPIN_BUTTON).queryValue().currentValue = value
         within(REACTION_SECONDS, lambda: self.value(page, name) == value, f"{name} at {value}")
 
     # --- the pupil's hands

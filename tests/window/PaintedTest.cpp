@@ -94,6 +94,52 @@ TEST_F(Painted, sliderNeverShowsItsRedGround)
     EXPECT_EQ(form->Img_polz->Left(), 710);
 }
 
+// The spring is its 172-row picture stretched to 250 rows and squeezed to
+// 90: smoothly, so that no stretch leaves stair steps of repeated rows and no
+// squeeze drops the turns' shading.
+TEST_F(Painted, springStretchesAndSqueezesSmoothly)
+{
+    click(form->Btn_exp1);
+    click(form->Img_vkl, {83, 100});
+    dragBy(form->Img_polz, {20, 40}, 200);
+    for (int height : {250, 90}) {
+        if (height == 90)
+            click(form->SpeedButton1);
+        ASSERT_EQ(form->Img_pruz->height(), height);
+        const QImage page = grabPage(form->GB2);
+        const QRect spring = form->Img_pruz->geometry();
+        auto row = [&](int y) {
+            std::vector<QRgb> pixels;
+            for (int x = spring.left(); x <= spring.right(); ++x)
+                pixels.push_back(page.pixel(x, y));
+            return pixels;
+        };
+        // between the straight ends of the wire, which repeat their rows by right
+        int repeated = 0, rows = 0;
+        for (int y = spring.top() + height / 10; y < spring.bottom() - height / 10; ++y, ++rows)
+            repeated += row(y) == row(y - 1);
+        EXPECT_LE(repeated * 50, rows) << repeated << " of " << rows << " rows repeat the row above, " << height
+                                       << " high";
+        // down the middle of the spring: the turns, each a dark wire with a light side
+        int turns = 0, lightTurns = 0;
+        bool inWire = false, lit = false;
+        for (int y = spring.top(); y <= spring.bottom(); ++y) {
+            const QRgb p = page.pixel(spring.center().x(), y);
+            const int sum = qRed(p) + qGreen(p) + qBlue(p);
+            if (sum < 600 && !inWire) {
+                inWire = true;
+                lit = false;
+                ++turns;
+            } else if (sum >= 700 && inWire) {
+                inWire = false;
+                lightTurns += lit;
+            }
+            lit = lit || (inWire && sum > 450);
+        }
+        EXPECT_GE(lightTurns, 8) << "of " << turns << " turns, " << height << " high";
+    }
+}
+
 TEST_F(Painted, copiedSwitchPictureStaysSeeThroughWhereItsGroundIs)
 {
     click(form->Btn_exp1);

@@ -4,6 +4,7 @@
 Plain asserts; exits non-zero on the first broken promise.
     /usr/bin/python3 assets/art/content/check.py
 """
+import math
 import os
 import struct
 
@@ -167,11 +168,53 @@ def check_lettering():
     assert 19 <= rows[-1] - rows[0] + 1 <= 22, ("capital height", rows)
 
 
+# where each set-up drawing has its meter (the meter drawing's top-left corner)
+# and its power supply, in the picture's own pixels
+METER_AT = {"Image3.jpg": (136, 78), "Image4.jpg": (16, 40)}
+SUPPLY_AT = {"Image3.jpg": (234, 16), "Image4.jpg": (60, 150)}
+SUPPLY_SIZE = (78, 44)
+PIVOT = (32.5, 38.5)      # the needle's pivot in the meter drawing
+ZERO = (17.5, 33.8)       # where the needle points at zero
+
+
+def needle_reading(rgb, meter):
+    """The direction the meter's needle points in, in degrees left of upright:
+    the darkest ray from the pivot across the dial window."""
+    mx, my = meter
+    px, py = mx + PIVOT[0], my + PIVOT[1]
+    best = None
+    for degrees in range(-80, 81, 2):
+        a = math.radians(degrees)
+        ink = sum(765 - sum(rgb.getpixel((round(px - r * math.sin(a)), round(py - r * math.cos(a)))))
+                  for r in range(4, 13))
+        if best is None or ink > best[0]:
+            best = (ink, degrees)
+    return best[1]
+
+
+def check_set_ups():
+    """Both drawings show the key open with the meter at zero, and the second
+    set-up has its power supply, the first one's drawing."""
+    zero = math.degrees(math.atan2(PIVOT[0] - ZERO[0], PIVOT[1] - ZERO[1]))
+    for name, meter in METER_AT.items():
+        rgb = Image.open(path(name)).convert("RGB")
+        reading = needle_reading(rgb, meter)
+        assert abs(reading - zero) <= 6, (name, "the needle stands at %d degrees, zero is at %.0f" % (reading, zero))
+    first, second = (Image.open(path(n)).convert("L") for n in SUPPLY_AT)
+    (x1, y1), (x2, y2) = SUPPLY_AT.values()
+    w, h = SUPPLY_SIZE
+    diff = sum(abs(first.getpixel((x1 + x, y1 + y)) - second.getpixel((x2 + x, y2 + y)))
+               for y in range(h) for x in range(w) if 24 <= x <= 50 or y <= 20)
+    cells = sum(1 for y in range(h) for x in range(w) if 24 <= x <= 50 or y <= 20)
+    assert diff / cells < 12, ("Image4.jpg", "no power supply where the first set-up's is drawn", diff / cells)
+
+
 def main():
     check_illustration()
     check_lettering()
     check_jpeg("Image3.jpg", (324, 252), (104, 124, 149))
     check_jpeg("Image4.jpg", (324, 296), (195, 195, 195))
+    check_set_ups()
     print("content pictures: ok")
 
 

@@ -13,6 +13,7 @@ import sys
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import circuit as circuit_reader  # noqa: E402
 import kitcheck  # noqa: E402
 import meter  # noqa: E402
 
@@ -246,14 +247,44 @@ def _dynamometer():
         assert im.getpixel((78, row))[:3] == (255, 255, 255), "slot not white at row %d" % row
 
 
-@check("pointer: reading line on row 28 across the width, rod from top to bottom")
+def grey(p):
+    return p[3] >= 128 and max(p[:3]) - min(p[:3]) < 30 and 60 < sum(p[:3]) / 3 < 235
+
+
+@check("dynamometer: hangs by a ring from a stub of the stand's arm above the plate")
+def _dynamometer_hangs():
+    im = IM["Img_din"]
+    at = lambda x, y: im.getpixel((x - 80, y - 16))   # page point
+    for x in range(82, 176, 4):
+        assert grey(at(x, 20)), "no arm above the plate at page column %d" % x
+    assert all(grey(at(158, y)) for y in (26, 27)), "no ring between the arm and the plate"
+    assert not any(grey(at(x, 26)) for x in (100, 120, 200)), "the arm is not a thin rod"
+    plate = [y for y in range(16, 60) if at(100, y)[3] >= 128 and not grey(at(100, y))]
+    assert plate[0] >= 27, "the plate reaches up to page row %d, where the arm is" % plate[0]
+
+
+@check("pointer: a fine dark reading edge on row 28 from scale to scale, rod from top to bottom")
 def _pointer():
     im = IM["Img_podv"]
-    for col in list(range(3, 48)) + list(range(68, 112)):
-        assert redish(im.getpixel((col, 28))), "row 28 not red at col %d" % col
+    for col in list(range(31, 49)) + list(range(67, 83)):   # either side of the sleeve
+        p = im.getpixel((col, 28))
+        assert dark(p, 200), "reading edge not dark at col %d: %s" % (col, p[:3])
+        assert redish(im.getpixel((col, 27))) or col in (31, 82), "no red pointer above col %d" % col
         assert not opaque(im, col, 29), "pointer reaches below row 28 at col %d" % col
     for row in (0, 45, 89):
         assert opaque(im, 57, row), "rod missing at row %d" % row
+
+
+@check("pointer: stops at the scales' inner lines, covering no mark at any reading")
+def _pointer_clear():
+    im = IM["Img_podv"]
+    ink = [(x, y) for y in range(im.height) for x in range(im.width) if opaque(im, x, y)]
+    for top in range(193 - 80, 193 + 81):
+        for x, y in ink:
+            p = page_px("Img_din", x + 101, y + top)
+            assert not dark(p, 250), "pointer at top %d covers a mark at page %d,%d" % (top, x + 101, y + top)
+    left, right = min(x for x, _ in ink) + 101, max(x for x, _ in ink) + 101
+    assert left <= 132 and right >= 183, "the pointer's tips at page columns %d and %d fall short" % (left, right)
 
 
 @check("spring fills its picture from the top row to the bottom row")
@@ -281,7 +312,7 @@ def runs(flags):
 def _spring_stretched():
     im = IM["Img_pruz"]
     for height in range(90, 251):
-        shown = im.resize((47, height), Image.NEAREST)   # as the page stretches it
+        shown = im.resize((47, height), Image.BILINEAR)   # as the page stretches it, smoothly
         for x in (11, 23, 35):
             column = [opaque(shown, x, y) for y in range(height)]
             wire, gaps = runs(column), runs(not v for v in column)
@@ -302,11 +333,32 @@ def _hanging():
     assert opaque(m, 41, 179), "magnet does not reach its bottom row"
 
 
+@check("magnet: hangs within the dynamometer's slot, clear of both scales")
+def _magnet_in_slot():
+    m = IM["Img_magn"]
+    columns = [x + 117 for x in range(m.width) if any(opaque(m, x, y) for y in range(m.height))]
+    assert 135 <= columns[0] and columns[-1] <= 181, \
+        "magnet over page columns %d..%d, the slot is 134..182" % (columns[0], columns[-1])
+
+
+@check("magnet: at full current its lower end lies inside the coil's bore")
+def _magnet_in_bore():
+    m, coil = IM["Img_magn"], IM["Image5"]
+    top = 274 + 80
+    for x in range(m.width):
+        rows = [y for y in range(m.height) if opaque(m, x, y)]
+        if not rows or rows[-1] < m.height - 1:
+            continue   # the hook, not the magnet's end
+        below = [coil.getpixel((x + 117 - 40, top + rows[-1] + dy - 470)) for dy in (1, 2)]
+        assert all(sum(p[:3]) < 150 for p in below), \
+            "below the magnet's end at page %d,%d lies %s, not the dark bore" % (x + 117, top + rows[-1], below)
+
+
 # parts with a dark rim whose outline lies on a paler ground they never
 # leave: the rim is blended into it (cut, a stair-stepped rim of one colour)
 SOFT_EDGES = {
     "open switch's blade and handle": ("Img_kl0", (40, 10, 125, 78)),
-    "pointer's wedge": ("Img_podv", (0, 8, 48, 28)),
+    "pointer's wedge": ("Img_podv", (30, 18, 49, 28)),
 }
 
 
@@ -387,6 +439,23 @@ def _wire_ends():
                 "%s end %d,%d meets nothing of %s" % (fon, x, y, target)
 
 
+def metal(p):
+    return p[3] >= 128 and max(p[:3]) - min(p[:3]) < 40
+
+
+@check("wires end in plugs on the terminals and in clips on the coil's bare leads; no shadows")
+def _wire_ends_finished():
+    for fon, ends in WIRE_ENDS.items():
+        for (x, y), _, target in ends:
+            assert metal(page_px(fon, x, y)), "%s ends bare against %s at %d,%d" % (fon, target, x, y)
+        for x in (140, 190):
+            assert all(metal(page_px(fon, x, y)) for y in range(683, 689)), \
+                "%s has no clip on the coil's lead at %d" % (fon, x)
+    coil = IM["Image5"]
+    for x, y in ((272, 640), (280, 610), (60, 650), (160, 660)):
+        assert sum(coil.getpixel((x - 40, y - 470))[:3]) > 740, "a shadow beside the coil at %d,%d" % (x, y)
+
+
 @check("rheostat: wired through its slider, to the rod's terminal and one winding end")
 def _rheostat_wiring():
     for fon in ("Img_f1", "Img_f2"):
@@ -394,11 +463,13 @@ def _rheostat_wiring():
         assert kitcheck.wired_as_a_rheostat(reached), "%s reaches %s" % (fon, sorted(reached))
 
 
-@check("supply: no wire crosses its top or its grille, with the leads straight or exchanged")
+@check("supply: no wire crosses its top, its grille or its front, in either direction")
 def _supply_front_clear():
     for fon in ("Img_f1", "Img_f2"):
         over = kitcheck.wires_over_grille(IM[fon], PICTURES[fon][3], PICTURES["Img_BP"][3])
         assert not over, "%s crosses the supply's grille at %s" % (fon, over[:3])
+        across = kitcheck.wires_across_supply(IM[fon], PICTURES[fon][3], IM["Img_BP"], PICTURES["Img_BP"][3])
+        assert not across, "%s runs across the supply's front at %s" % (fon, across[:3])
 
 
 @check("wires join the switch's wire ends and the coil's leads")
@@ -414,13 +485,86 @@ def _wire_joins():
             assert sum(p[:3]) < 600, "coil has no lead end at page column %d" % x
 
 
-@check("supply leads are exchanged in Img_f2 and nothing else changes")
-def _exchange():
+# the terminals a wire of the wiring may reach, in page coordinates (left, top, right, bottom)
+TERMINALS = {
+    "supply +": (694, 589, 716, 611), "supply -": (789, 589, 811, 611),
+    "ammeter +": (412, 186, 436, 210), "ammeter -": (502, 186, 526, 210),
+    "switch left": (432, 596, 441, 604), "switch right": (589, 596, 598, 604),
+    "coil lead 140": (134, 678, 147, 692), "coil lead 190": (184, 678, 197, 692),
+}
+TERMINALS.update({"rheostat " + name: (432 + l, 320 + t, 432 + r, 320 + b)
+                  for name, (l, t, r, b) in kitcheck.RHEOSTAT_TERMINALS.items()})
+INSTRUMENTS = {
+    "ammeter": ("ammeter +", "ammeter -"), "switch": ("switch left", "switch right"),
+    "coil": ("coil lead 140", "coil lead 190"),
+    "rheostat": tuple("rheostat " + name for name in kitcheck.RHEOSTAT_TERMINALS),
+}
+# where the current is reversed: the coil's leads and the first runs of their wires
+REVERSAL = (128, 680, 345, 722)
+CIRCUIT = {}
+
+
+def circuit(fon):
+    """The wiring read as a circuit: the wires, and the instruments in the
+    order the current meets them from the supply's +."""
+    if fon not in CIRCUIT:
+        below = ("Image5", "Img_A", "Img_BP", "Image9", "Img_kl1")
+
+        def covered(point):
+            for name in below:
+                left, top = PICTURES[name][3]
+                w, h = IM[name].size
+                x, y = point[0] - left, point[1] - top
+                if 0 <= x < w and 0 <= y < h:
+                    p = IM[name].getpixel((x, y))
+                    if p[3] >= 128 and sum(p[:3]) < 720:   # the photo's white ground hides nothing
+                        return True
+            return False
+
+        wiring = circuit_reader.Wiring(IM[fon], PICTURES[fon][3], TERMINALS, covered)
+        problems = circuit_reader.problems_with_wires(wiring)
+        assert not problems, "%s: %s" % (fon, "; ".join(problems))
+        CIRCUIT[fon] = wiring, circuit_reader.series(wiring, INSTRUMENTS, "supply +", "supply -")
+    return CIRCUIT[fon]
+
+
+@check("circuit: one loop in series, the ammeter's + on the supply's + side in both directions")
+def _circuit():
+    for fon in ("Img_f1", "Img_f2"):
+        wiring, order = circuit(fon)
+        met = dict(order)
+        assert sorted(met) == sorted(INSTRUMENTS), "%s meets %s" % (fon, [i for i, _ in order])
+        assert met["ammeter"] == "ammeter +", "%s: the current enters the ammeter by its -" % fon
+    entered = [dict(circuit(fon)[1])["coil"] for fon in ("Img_f1", "Img_f2")]
+    assert entered[0] != entered[1], "the current enters the coil by %s in both directions" % entered[0]
+
+
+@check("the current is reversed at the coil's leads: the supply and the ammeter are wired alike")
+def _reversal():
     a, b = IM["Img_f1"], IM["Img_f2"]
-    # everything left of the supply's leads is the same wiring
-    assert a.crop((0, 0, 515, 570)).tobytes() == b.crop((0, 0, 515, 570)).tobytes()
-    assert a.crop((0, 0, 787, 320)).tobytes() == b.crop((0, 0, 787, 320)).tobytes()
+    left, top = PICTURES["Img_f1"][3]
+    l, t, r, bottom = REVERSAL
+    for y in range(a.height):
+        for x in range(a.width):
+            if a.getpixel((x, y)) != b.getpixel((x, y)):
+                assert l <= x + left <= r and t <= y + top <= bottom, \
+                    "the wirings differ at page %d,%d, away from the coil's leads" % (x + left, y + top)
     assert a.tobytes() != b.tobytes()
+
+
+@check("the one crossing, where the coil's leads are exchanged, breaks the wire that passes under")
+def _crossing():
+    for fon, crossings in (("Img_f1", 0), ("Img_f2", 1)):
+        wiring, _ = circuit(fon)
+        broken = [w for w in wiring.wires if wiring.pieces(w) > 1]
+        assert len(broken) == crossings, "%s: %d wires pass under another" % (fon, len(broken))
+
+
+@check("supply: each lead a wire of its own, at least 10 pixels from every other wire")
+def _supply_leads_apart():
+    for fon in ("Img_f1", "Img_f2"):
+        d = circuit_reader.crowding(circuit(fon)[0], ("supply +", "supply -"), 10)
+        assert d is None, "%s: a supply lead comes %d pixels from another wire" % (fon, d)
 
 
 @check("results table: frame lines at its edges")

@@ -73,7 +73,7 @@ def compose(left, direction, closed):
     def put(name, x, y, size=None):
         im = pic(name)
         if size:
-            im = im.resize(size, Image.NEAREST)
+            im = im.resize(size, Image.BILINEAR)   # the page scales the spring smoothly
         page.alpha_composite(im, (x, y))
 
     put("Image5", 40, 470)

@@ -50,6 +50,8 @@ UNDER_MOVING = {"Img_podv": ["Img_din"], "Img_magn": ["Img_din"]}
 # 200 pixels of travel times two fifths)
 TRAVEL = 80
 COIL = ((40, 470, 250, 226))
+# the first row of the magnet's body in its picture, below the hook
+MAGNET_BODY_TOP = 16
 SLIDER = (510, 328, 43, 79)
 # the cover plate over the needle's pivot, in the ammeter picture's own pixels
 PLATE = (44, 112, 98, 21)
@@ -142,9 +144,15 @@ def main():
             save_gif_keeping(rgba, out, WIRE_COLOURS)
         elif kind == "moving":
             ground = travel_ground(UNDER_MOVING[name], crop)
-            if name == "Img_magn":   # the pointer's rod moves with the magnet
+            settled = artlib.settle(rgba, ground)
+            if name == "Img_magn":
+                # the pointer's rod moves with the magnet; the magnet's body goes
+                # down into the dark bore, so its corners keep their own dark rim
                 ground.alpha_composite(artlib.render_layers(SCENE, ["Img_podv"], crop))
-            artlib.save_gif(artlib.settle(rgba, ground), out, transparent=True)
+                settled = artlib.settle(rgba, ground)
+                body = (0, MAGNET_BODY_TOP, crop[2], crop[3])
+                settled.paste(hard_edges(rgba).crop(body), body[:2])
+            artlib.save_gif(settled, out, transparent=True)
         else:
             artlib.save_gif(rgba, out, transparent=True)
         print("  " + name)

@@ -11,6 +11,7 @@ import sys
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import circuit  # noqa: E402
 import kitcheck  # noqa: E402
 import meter as meter_geometry  # noqa: E402
 
@@ -139,20 +140,53 @@ def check_stand(stand):
             assert not see_through(stand, x - 8, y - 24), "clamp leaves the leads visible at %d,%d" % (x, y)
 
 
+def copper(p):
+    return p[3] >= 128 and p[0] > p[1] > p[2] and p[0] > p[2] + 60
+
+
+def brightness(pixels):
+    return sum(sum(p[:3]) for p in pixels) / max(len(pixels), 1)
+
+
 def check_ring(front, back):
     for i, colour in enumerate(LEAD_COLOURS):
         for y in range(4):
             assert front.getpixel((49 + i, y)) == colour + (255,), "wire end %d wrong at row %d" % (i, y)
-    # Magnet rows 508..547: the front half shows only its band on the left,
-    # so the magnet is seen through the ring; the back half lies on the right.
-    for y in range(38, 78):
-        assert not see_through(front, 4, y), "front band missing at row %d" % y
-        assert all(see_through(front, x, y) for x in range(22, 59)), "ring hole not clear at row %d" % y
-        assert not see_through(back, 28, y), "back half missing at row %d" % y
-        assert all(see_through(back, x, y) for x in range(0, 15)), "back half too wide at row %d" % y
-    for p in back.getdata():
-        if p[3]:
-            assert min(p[:3]) > 120 and max(p[:3]) - min(p[:3]) < 30, "back half is not pale grey"
+    # Nearly edge-on: 35 to 45 pixels wide across the magnet's middle row.
+    middle = 528 - 470
+    columns = [x for x in range(59) if not see_through(front, x, middle)]
+    columns += [59 + x for x in range(34) if not see_through(back, x, middle)]
+    assert 35 <= columns[-1] - columns[0] + 1 <= 45, "ring %d pixels wide" % (columns[-1] - columns[0] + 1)
+    # Across the magnet's rows each half is one narrow band of turns, so the
+    # magnet shows through the ring; the half going round the back is in a
+    # darker copper than the front.
+    fronts, backs = [], []
+    for y in range(39, 78):
+        for half, seen in ((front, fronts), (back, backs)):
+            band = [x for x in range(half.width) if not see_through(half, x, y)]
+            assert band and band[-1] - band[0] < 12, "a half is not one band of turns at row %d" % y
+            seen.extend(half.getpixel((x, y)) for x in band)
+    mean = [sum(p[i] for p in backs) / len(backs) for i in range(3)]
+    assert mean[0] > mean[1] > mean[2] and mean[0] > mean[2] + 40, "the back of the ring is not copper"
+    assert brightness(backs) < brightness(fronts) - 60, "the back of the ring is not in shade"
+    # The turns run on across the join of the halves (page columns 304 and 305).
+    for y in range(120):
+        if copper(front.getpixel((58, y))):
+            assert any(copper(back.getpixel((0, y + dy))) for dy in (-1, 0, 1) if 0 <= y + dy < 120), \
+                "the turns stop at the join of the halves at page row %d" % (470 + y)
+
+
+def magnet_body(mag):
+    """The box of a magnet picture's coloured face (left, top, right, bottom)."""
+    face = [(x, y) for y in range(mag.height) for x in range(mag.width)
+            if mag.getpixel((x, y))[3] >= 128 and max(mag.getpixel((x, y))[:3]) - min(mag.getpixel((x, y))[:3]) > 80]
+    xs, ys = [x for x, _ in face], [y for _, y in face]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def letter_pixels(mag):
+    return [(x, y) for y in range(mag.height) for x in range(mag.width)
+            if mag.getpixel((x, y))[3] >= 128 and min(mag.getpixel((x, y))[:3]) > 225]
 
 
 def check_magnets(mag1, mag2):
@@ -163,11 +197,41 @@ def check_magnets(mag1, mag2):
         return p[2] > p[0] + 80
 
     for mag, left, right in ((mag1, reddish, bluish), (mag2, bluish, reddish)):
-        assert left(mag.getpixel((30, 20))) and right(mag.getpixel((222, 20)))
-        top, face, bottom = (sum(mag.getpixel((30, y))[:3]) for y in (2, 20, 38))
+        assert left(mag.getpixel((20, 20))) and right(mag.getpixel((144, 20)))
+        top, face, bottom = (sum(mag.getpixel((20, y))[:3]) for y in (3, 20, 37))
         assert top > face > bottom, "magnet edge is not bevelled"
-        for half in (range(60, 70), range(186, 196)):
-            assert any(mag.getpixel((x, 20))[:3] == (255, 255, 255) for x in half), "pole letter missing"
+        letters = letter_pixels(mag)
+        assert any(x < 82 for x, _ in letters) and any(x > 82 for x, _ in letters), "pole letter missing"
+    # One magnet on both pages: the hanging one of experiment 1 is this one
+    # stood upright, the same size, the same pole colours and letters.
+    other = os.path.join(os.path.dirname(os.path.abspath(FOLDER)), "experiment1")
+    hanging = Image.open(os.path.join(other, "Img_magn.gif")).convert("RGBA")
+    l, t, r, b = magnet_body(mag1)
+    hl, ht, hr, hb = magnet_body(hanging)
+    assert (r - l, b - t) == (hb - ht, hr - hl), \
+        "the magnets are %dx%d here and %dx%d hanging" % (r - l + 1, b - t + 1, hr - hl + 1, hb - ht + 1)
+    for (x, y), (hx, hy) in (((l + 20, (t + b) // 2), ((hl + hr) // 2, hb - 20)),      # S
+                             ((r - 20, (t + b) // 2), ((hl + hr) // 2, ht + 20))):     # N
+        a, c = mag1.getpixel((x, y)), hanging.getpixel((hx, hy))
+        assert max(abs(u - v) for u, v in zip(a[:3], c[:3])) <= 24, "pole colours differ: %s, %s" % (a, c)
+    rows = lambda pts: max(y for _, y in pts) - min(y for _, y in pts)
+    lying_n = [p for p in letter_pixels(mag1) if p[0] > (l + r) // 2]
+    hanging_n = [p for p in letter_pixels(hanging) if ht <= p[1] < (ht + hb) // 2]
+    assert abs(rows(lying_n) - rows(hanging_n)) <= 1, "the pole letters differ in size"
+
+
+def check_letters_clear(front, mag1, mag2):
+    """With the magnet pushed in to 230, the front of the ring comes no nearer
+    than two pixels to a pole letter, at rest or swung either way."""
+    for name, mag in (("Img_mag1", mag1), ("Img_mag2", mag2)):
+        letters = letter_pixels(mag)
+        for offset in (-30, 0, 30):
+            for x, y in letters:
+                for dx in range(-2, 3):   # and two pixels beside it
+                    fx, fy = 230 + x + dx - (246 + offset), 508 + y - 470
+                    if 0 <= fx < front.width and 0 <= fy < front.height:
+                        assert see_through(front, fx, fy), \
+                            "%s at 230: the ring swung %d covers a letter at page %d,%d" % (name, offset, 230 + x, 508 + y)
 
 
 def check_wiring(ff1, ff2):
@@ -185,6 +249,10 @@ def check_wiring(ff1, ff2):
                 assert not see_through(ff, x - 176, y - 38), "wire misses the switch at %d,%d" % (x, y)
             for y in (620, 628):
                 assert see_through(ff, x - 176, y - 38), "wire too thick at the switch"
+        # The wires end in plugs on the rheostat's and the source's terminals.
+        for x, y in ((629, 237), (956, 162), (877, 560), (995, 560)):
+            p = ff.getpixel((x - 176, y - 38))
+            assert p[3] and max(p[:3]) - min(p[:3]) < 40, "a wire ends bare at %d,%d" % (x, y)
         # Both wires leave the clamp where the leads begin.
         for x in range(295, 305):
             assert not see_through(ff, x - 176, 61 - 38), "wire does not reach the clamp at %d" % x
@@ -198,13 +266,16 @@ def check_wiring(ff1, ff2):
                 assert x + 176 >= 825 and y + 38 >= 425, "wirings differ away from the source"
 
 
-def check_kit_wiring(ff1, ff2):
-    """The rheostat wired through its slider; no wire over the supply's grille."""
+def check_kit_wiring(ff1, ff2, supply):
+    """The rheostat wired through its slider; no wire over the supply's grille
+    or across its front."""
     for name, ff in (("Img_ff1", ff1), ("Img_ff2", ff2)):
         reached = kitcheck.rheostat_terminals_wired(ff, (176, 38), (610, 142))
         assert kitcheck.wired_as_a_rheostat(reached), "%s reaches %s" % (name, sorted(reached))
         over = kitcheck.wires_over_grille(ff, (176, 38), (859, 464))
         assert not over, "%s crosses the supply's grille at %s" % (name, over[:3])
+        across = kitcheck.wires_across_supply(ff, (176, 38), supply, (859, 464))
+        assert not across, "%s runs across the supply's front at %s" % (name, across[:3])
 
 
 def check_one_kit(pictures):
@@ -232,6 +303,107 @@ def check_one_kit(pictures):
     fon = Image.open(os.path.join(other, "Img_f1.gif")).convert("RGB")
     assert wire == [fon.getpixel((600 - 73, y - 153)) for y in range(598, 603)], \
         "the orange wires are not the kit's wires of experiment 1"
+
+
+# the terminals a wire of the wiring may reach, in page coordinates (left, top, right, bottom):
+# the two leads side by side in the stand's clamp, the meter's posts, the
+# switch's wire ends, the supply's terminals and the rheostat's
+TERMINALS = {
+    "ring lead left": (284, 38, 299, 70), "ring lead right": (300, 38, 314, 70),
+    "meter left": (405, 224, 428, 251), "meter right": (511, 224, 534, 251),
+    "switch left": (616, 620, 621, 628), "switch right": (776, 620, 781, 628),
+    "supply +": (878, 549, 900, 571), "supply -": (973, 549, 995, 571),
+}
+TERMINALS.update({"rheostat " + name: (610 + l, 142 + t, 610 + r, 142 + b)
+                  for name, (l, t, r, b) in kitcheck.RHEOSTAT_TERMINALS.items()})
+INSTRUMENTS = {
+    "ring": ("ring lead left", "ring lead right"), "meter": ("meter left", "meter right"),
+    "switch": ("switch left", "switch right"),
+    "rheostat": tuple("rheostat " + name for name in kitcheck.RHEOSTAT_TERMINALS),
+}
+# the task text's left edge: the wires keep clear of it
+TASK_LEFT = 1048
+
+
+def check_circuit(ff1, ff2, supply):
+    """Each wiring one loop in series, the current through the ring one way
+    and the other; the supply's leads neither cross nor come within 10 pixels
+    of another wire, and every wire keeps 15 pixels from the task text."""
+    def covered(point):
+        x, y = point[0] - 859, point[1] - 464
+        return 0 <= x < supply.width and 0 <= y < supply.height and supply.getpixel((x, y))[3] >= 128
+
+    entered = []
+    for name, ff in (("Img_ff1", ff1), ("Img_ff2", ff2)):
+        wiring = circuit.Wiring(ff, (176, 38), TERMINALS, covered)
+        problems = circuit.problems_with_wires(wiring)
+        assert not problems, "%s: %s" % (name, "; ".join(problems))
+        order = dict(circuit.series(wiring, INSTRUMENTS, "supply +", "supply -"))
+        assert sorted(order) == sorted(INSTRUMENTS), "%s meets %s" % (name, sorted(order))
+        entered.append(order["ring"])
+        d = circuit.crowding(wiring, ("supply +", "supply -"), 10)
+        assert d is None, "%s: a supply lead comes %d pixels from another wire" % (name, d)
+        right = max(x for w in wiring.wires for x, _ in w) + 176
+        assert right < TASK_LEFT - 15, "%s: a wire at page column %d, by the task text" % (name, right)
+    assert entered[0] != entered[1], "the current enters the ring by %s both ways" % entered[0]
+
+
+def mean_colour(im, box):
+    l, t, r, b = box
+    pixels = [im.getpixel((x, y)) for y in range(t, b + 1) for x in range(l, r + 1)]
+    return tuple(sum(p[i] for p in pixels) / len(pixels) for i in range(3))
+
+
+def dial_labels(meter):
+    """The numbers of a dial (meter picture placed at 376,16): clusters of dark
+    pixels beyond the marks' outer ends, each as (angle from upright, positive
+    to the left, and distance of its centre from the pivot)."""
+    dark = {(x, y) for y in range(8, 110) for x in range(6, 183)
+            if meter.getpixel((x, y))[3] >= 128 and sum(meter.getpixel((x, y))[:3]) < 450
+            and math.hypot(x + 376 + 0.5 - 469.5, y + 16 + 0.5 - 144.5) > 88.5}
+    clusters = []
+    while dark:
+        todo, cluster = [dark.pop()], []
+        while todo:
+            x, y = todo.pop()
+            cluster.append((x, y))
+            for q in [(x + dx, y + dy) for dx in range(-4, 5) for dy in range(-4, 5)]:
+                if q in dark:
+                    dark.remove(q)
+                    todo.append(q)
+        xs, ys = [x for x, _ in cluster], [y for _, y in cluster]
+        cx, cy = (min(xs) + max(xs) + 1) / 2 + 376, (min(ys) + max(ys) + 1) / 2 + 16
+        clusters.append((math.degrees(math.atan2(469.5 - cx, 144.5 - cy)), math.hypot(cx - 469.5, cy - 144.5),
+                         max(ys) - min(ys) + 1))
+    return sorted(clusters)
+
+
+def check_one_finish(pictures):
+    """Both pages' instruments in one finish: one wood on every base and
+    board, the same numbers and unit letters on both dials, every number on
+    its mark's radial line beyond the mark."""
+    other = os.path.join(os.path.dirname(os.path.abspath(FOLDER)), "experiment1")
+    ammeter = Image.open(os.path.join(other, "Img_A.gif")).convert("RGBA")
+    rheostat = pictures["Image13"]
+    woods = {"the ammeter's base": mean_colour(ammeter, (70, 197, 118, 255)),
+             "the milliammeter's box": mean_colour(pictures["Image10"], (9, 180, 16, 250)),
+             "the rheostat's board": mean_colour(rheostat, (130, 113, 270, 134))}
+    first = next(iter(woods.values()))
+    for name, colour in woods.items():
+        assert max(abs(u - v) for u, v in zip(colour, first)) <= 12, \
+            "%s is another wood: %s, not %s" % (name, [round(c) for c in colour], [round(c) for c in first])
+    heights = {}
+    for name, meter in (("ammeter", ammeter), ("milliammeter", pictures["Image10"])):
+        labels = dial_labels(meter)
+        assert len(labels) == 5, "%s: %d numbers on the dial" % (name, len(labels))
+        for (angle, radius, height), mark in zip(labels, (-60, -30, 0, 30, 60)):
+            assert abs(angle - mark) <= 7, "%s: the number for %d degrees stands at %.0f" % (name, mark, angle)
+            assert radius > 88, "%s: the number for %d degrees is not beyond its mark" % (name, mark)
+        heights[name] = labels[2][2] if name == "milliammeter" else labels[-1][2]   # the 0 of each
+        unit = [y for y in range(136, 161) for x in range(60, 130) if sum(meter.getpixel((x, y))[:3]) < 150]
+        heights[name + "'s unit"] = max(unit) - min(unit) + 1
+    assert abs(heights["ammeter"] - heights["milliammeter"]) <= 1, "the dials' numbers differ in size: %s" % heights
+    assert abs(heights["ammeter's unit"] - heights["milliammeter's unit"]) <= 1, "the units differ in size: %s" % heights
 
 
 def contact_rgba():
@@ -265,10 +437,13 @@ def main():
     check_stand(pictures["Img_sht"])
     check_ring(pictures["Img_r1"], pictures["Img_r2"])
     check_magnets(pictures["Img_mag1"], pictures["Img_mag2"])
+    check_letters_clear(pictures["Img_r1"], pictures["Img_mag1"], pictures["Img_mag2"])
     check_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
     check_contact()
-    check_kit_wiring(pictures["Img_ff1"], pictures["Img_ff2"])
+    check_kit_wiring(pictures["Img_ff1"], pictures["Img_ff2"], pictures["Image14"])
+    check_circuit(pictures["Img_ff1"], pictures["Img_ff2"], pictures["Image14"])
     check_one_kit(pictures)
+    check_one_finish(pictures)
     print("experiment2 pictures: all checks passed")
 
 
