@@ -300,13 +300,11 @@ def record(pupil):
 
 
 def type_in(pupil, number):
-    """Types a reading as Orca said it, a key at a time, each once Orca has
-    echoed the one before."""
+    """Types a reading as Orca said it, a key at a time, each once Orca is
+    quiet after the one before (how Orca echoes a digit differs between its
+    versions; the report's table reads back what was typed)."""
     for character in number:
-        if character == ",":
-            pupil.press("comma", hears=["запятая"])
-        else:
-            pupil.press(character, hears=[character])
+        pupil.press("comma" if character == "," else character)
 
 
 def main():
