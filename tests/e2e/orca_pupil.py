@@ -290,11 +290,12 @@ def record(pupil):
     pupil.press("Cyrillic_de", "Cyrillic_a")
     pupil.press("Tab", hears=["наблюдения к опыту 2"], what="Tab to the observations")
     pupil.press("Tab", hears=["ответ на вопрос 1", QUESTIONS[0]], what="Tab to the first answer")
+    pupil.press("Escape", hears=["отчёт"], what="out of the field")
+    # Read whole from the button column, as the other pages are.
     pupil.review_window(["Ученик:", "ира", "Класс:", "11", "Дата: " + time.strftime("%d.%m.%Y"), "Вывод:", "да",
                          "график зависимости силы F от силы тока I",
                          QUESTIONS[1], "сохранить PDF"],
                         ["амперметр", "Цель работы"], "the report read")
-    pupil.press("Escape", hears=["отчёт"], what="out of the field")
     pupil.press("Escape", hears=["Отчёт не сохранён", "Сохранить отчёт перед выходом?"], what="the question")
     pupil.press("Alt+Cyrillic_ze", what="closed without saving")
 
