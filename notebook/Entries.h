@@ -24,7 +24,7 @@ public:
 // Several lines: the conclusion, the observations, an answer. Tab leaves it
 // as it leaves any field; Enter starts a new line. Plain text only, its lines
 // as far apart as the page's own texts of that size, whatever the Qt version's
-// natural line height.
+// natural line height, and its letters at the same height in their lines.
 class TextEntry : public QTextEdit
 {
     Q_OBJECT
@@ -35,6 +35,7 @@ public:
 private:
     void keepWithinLength();
     void setLines(const QString &text);
+    void standLettersInTheirLines();
 
     int m_maximum;
 };
