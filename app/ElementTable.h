@@ -32,7 +32,6 @@ enum Setting : unsigned {
     WordWrap = 1u << 3,
     HandCursor = 1u << 4,
     OpaqueText = 1u << 5, // a label that fills its rectangle with the page colour
-    Bold = 1u << 6,
 };
 Q_DECLARE_FLAGS(Settings, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)

@@ -13,11 +13,11 @@
 
 namespace {
 
-QFont fontOf(const FontSpec &wanted, const Page *page, bool bold)
+QFont fontOf(const FontSpec &wanted, const Page *page)
 {
     if (!wanted.face)
         return page->font();
-    return Fonts::font(wanted.face, wanted.pixelHeight, bold);
+    return Fonts::font(wanted.face, wanted.pixelHeight);
 }
 
 QColor colorOf(const FontSpec &wanted, const Page *page)
@@ -52,7 +52,6 @@ void TmainForm::bindElement(const ElementRow &row, QWidget *widget)
 QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
 {
     const QRect place(row.place.left, row.place.top, row.place.width, row.place.height);
-    const bool bold = row.settings.testFlag(Bold);
     switch (row.kind) {
     case Kind::Picture:
     case Kind::Store:
@@ -75,7 +74,7 @@ QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
     case Kind::Label: {
         auto *label = new TextLabel(page);
         label->setGeometry(place);
-        label->setup(QString::fromUtf8(row.text), fontOf(row.font, page, bold), colorOf(row.font, page),
+        label->setup(QString::fromUtf8(row.text), fontOf(row.font, page), colorOf(row.font, page),
             row.settings.testFlag(WordWrap) ? TextLabel::Wrap::AtSpaces : TextLabel::Wrap::OneLine,
             row.settings.testFlag(OpaqueText) ? TextLabel::Background::Opaque : TextLabel::Background::Transparent);
         return label;
@@ -90,7 +89,7 @@ QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
     case Kind::SpeedButton: {
         auto *button = new SpeedButton(QString::fromUtf8(row.text), page);
         button->setGeometry(place);
-        button->setFont(fontOf(row.font, page, bold));
+        button->setFont(fontOf(row.font, page));
         if (row.on.click)
             connect(button, &QPushButton::clicked, this, row.on.click);
         return button;
