@@ -36,10 +36,10 @@ enum Setting : unsigned {
 Q_DECLARE_FLAGS(Settings, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
 
+// Every text is drawn in the one embedded face (toolkit/Fonts.h).
 struct FontSpec
 {
-    const char *face = nullptr; // nullptr: the page's own font
-    int pixelHeight = 0;
+    int pixelHeight = 0; // 0: the page's own font and colour
     QRgb color = 0;
 };
 

@@ -15,14 +15,14 @@ namespace {
 
 QFont fontOf(const FontSpec &wanted, const Page *page)
 {
-    if (!wanted.face)
+    if (!wanted.pixelHeight)
         return page->font();
-    return Fonts::font(wanted.face, wanted.pixelHeight);
+    return Fonts::font(wanted.pixelHeight);
 }
 
 QColor colorOf(const FontSpec &wanted, const Page *page)
 {
-    return wanted.face || wanted.color ? QColor(wanted.color) : page->palette().color(QPalette::WindowText);
+    return wanted.pixelHeight || wanted.color ? QColor(wanted.color) : page->palette().color(QPalette::WindowText);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ void TmainForm::applyWindowSettings()
     white.setColor(QPalette::WindowText, Colours::clWindowText);
     setPalette(white);
     setAutoFillBackground(true);
-    setFont(Fonts::font("MS Sans Serif", 11));
+    setFont(Fonts::font(11));
     setFixedSize(1584, 762); // the client area as stored
     // Key preview: the window sees every keystroke before the focused control.
     qApp->installEventFilter(this);
@@ -106,7 +106,7 @@ Page *TmainForm::buildPage(const PageRow &row)
     auto *page = new Page(QString::fromUtf8(row.caption), this);
     page->setObjectName(QString::fromLatin1(row.name));
     page->setGeometry(row.left, row.top, row.storedWidth, PageHeight);
-    page->setFont(Fonts::font("MS Sans Serif", 16));
+    page->setFont(Fonts::font(16));
     QPalette palette = page->palette();
     palette.setColor(QPalette::WindowText, row.fontColor);
     palette.setColor(QPalette::Window, Colours::clWhite);
@@ -144,7 +144,7 @@ void TmainForm::buildButtons()
         auto *button = new QPushButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(QRect(QPoint(ButtonLeft, row.top), ButtonSize));
-        button->setFont(Fonts::font("Arial", 19));
+        button->setFont(Fonts::font(19));
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoDefault(false);
         // Every page exists before a button's own handler runs.

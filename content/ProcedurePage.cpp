@@ -9,9 +9,9 @@ namespace {
 
 using namespace Row;
 
-constexpr FontSpec Heading {"MS Sans Serif", 19, Colours::clMaroon};
-constexpr FontSpec Body {"MS Sans Serif", 16, Colours::clMenuText};
-constexpr FontSpec Caption {"MS Sans Serif", 16, Colours::clWindowFrame};
+constexpr FontSpec Heading {19, Colours::clMaroon};
+constexpr FontSpec Body {16, Colours::clMenuText};
+constexpr FontSpec Caption {16, Colours::clWindowFrame};
 constexpr QRgb FrameLine = Colours::clGray;
 constexpr Settings Wrapped = WordWrap | OpaqueText;
 

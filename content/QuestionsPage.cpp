@@ -8,7 +8,7 @@ namespace {
 
 using namespace Row;
 
-constexpr FontSpec Question {"MS Sans Serif", 24, Colours::clWindowText};
+constexpr FontSpec Question {24, Colours::clWindowText};
 constexpr Settings Wrapped = WordWrap | OpaqueText;
 
 constexpr ElementRow Elements[] = {

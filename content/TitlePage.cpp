@@ -12,8 +12,7 @@ constexpr ElementRow Elements[] = {
     frame("Shape1", {22, 38, 280, 180}, Colours::clWindowFrame),
     picture("Image1", {24, 40, 276, 176}, "content/Image1.gif", AutoSize),
     picture("Image2", {312, 64, 569, 27}, "content/Image2.gif", AutoSize | Transparent),
-    label("Label1", {764, 14, 219, 21}, "Лаврова М. А., г. Кострома, 2008",
-        {"Arial Unicode MS", 16, Colours::clWindowFrame}),
+    label("Label1", {764, 14, 219, 21}, "Лаврова М. А., г. Кострома, 2008", {16, Colours::clWindowFrame}),
 };
 
 } // namespace

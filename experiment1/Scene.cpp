@@ -19,7 +19,7 @@ constexpr const char *TaskText = "1. Изменяйте силу тока, ум�
                                  "от силы тока, сделайте вывод.";
 
 constexpr ElementRow Elements[] = {
-    label("Lbl_rez", {888, 224, 424, 192}, TaskText, {"MS Sans Serif", 19, Colours::clBlack}, WordWrap | OpaqueText),
+    label("Lbl_rez", {888, 224, 424, 192}, TaskText, {19, Colours::clBlack}, WordWrap | OpaqueText),
     picture("Image5", {40, 470, 250, 226}, "experiment1/Image5.jpg", AutoSize | Transparent),
     picture("Img_din", {80, 16, 154, 403}, "experiment1/Img_din.gif", AutoSize | Transparent),
     picture("Img_podv", {101, 193, 115, 90}, "experiment1/Img_podv.gif", AutoSize | Transparent)
@@ -33,7 +33,7 @@ constexpr ElementRow Elements[] = {
     store("Img_kl1", {1200, 696, 105, 25}, "experiment1/Img_kl1.gif", Transparent).boundTo(&TmainForm::Img_kl1),
     store("Img_kl0", {1088, 696, 105, 25}, "experiment1/Img_kl0.gif", Transparent).boundTo(&TmainForm::Img_kl0),
     picture("Image9", {432, 320, 398, 137}, "experiment1/Image9.gif", AutoSize | Transparent),
-    speedButton("SpeedButton1", {584, 16, 337, 26}, "изменить направление тока", {"Arial", 24, Colours::clWindowText},
+    speedButton("SpeedButton1", {584, 16, 337, 26}, "изменить направление тока", {24, Colours::clWindowText},
         &TmainForm::SpeedButton1Click)
         .boundTo(&TmainForm::SpeedButton1),
     store("Img_npr", {1192, 16, 35, 35}, "experiment1/Img_npr.gif", AutoSize | Transparent)

@@ -22,7 +22,7 @@ constexpr const char *TaskText
       "4. Покажите направление тока в витках проволоки.\n"
       "5. Объясните результаты опытов.";
 
-constexpr FontSpec ButtonFont {"MS Sans Serif", 24, Colours::clWindowText};
+constexpr FontSpec ButtonFont {24, Colours::clWindowText};
 
 constexpr ElementRow Elements[] = {
     picture("Image10", {376, 16, 188, 255}, "experiment2/Image10.gif", AutoSize | Transparent),
@@ -52,8 +52,7 @@ constexpr ElementRow Elements[] = {
         .boundTo(&TmainForm::SpeedButton3),
     store("Img_mag1", {1056, 528, 105, 105}, "experiment2/Img_mag1.gif", Transparent).boundTo(&TmainForm::Img_mag1),
     store("Img_mag2", {1168, 528, 105, 105}, "experiment2/Img_mag2.gif", Transparent).boundTo(&TmainForm::Img_mag2),
-    label(
-        "Label31", {1048, 48, 313, 336}, TaskText, {"MS Sans Serif", 21, Colours::clWindowText}, WordWrap | OpaqueText),
+    label("Label31", {1048, 48, 313, 336}, TaskText, {21, Colours::clWindowText}, WordWrap | OpaqueText),
     picture("Img_mag", {350, 508, 253, 40}, "experiment2/Img_mag1.gif", AutoSize | Transparent | HandCursor)
         .boundTo(&TmainForm::Img_mag)
         .onDrag(&TmainForm::Img_magMouseDown, &TmainForm::Img_magMouseMove, &TmainForm::Img_magMouseUp),

@@ -42,7 +42,7 @@ void loadEmbedded()
         embeddedFamily = families.first();
 }
 
-QFont font(const char * /*face*/, int pixelHeight)
+QFont font(int pixelHeight)
 {
     loadEmbedded();
     QFont f(embeddedFamily);

@@ -17,8 +17,8 @@ void useEmbeddedOnly();
 // Registers the embedded face once; safe to call again.
 void loadEmbedded();
 
-// A face at a character height in pixels.
-QFont font(const char *face, int pixelHeight);
+// The embedded face at a character height in pixels.
+QFont font(int pixelHeight);
 
 // The height of one text line for a character height, as the original
 // faces laid lines out (16 px text takes 20 px lines, 24 px text 29).
