@@ -185,8 +185,7 @@ void TmainForm::decodeEveryPicture()
                 m_pictures.picture(QString::fromLatin1(row.picture));
 }
 
-// The needles at rest, the leads straight, and the two experiment pages
-// composed off-screen.
+// The needles at rest and the leads straight.
 void TmainForm::experimentsAtRest()
 {
     for (OverlayElement *overlay : {Img_str, Image11})
@@ -194,8 +193,6 @@ void TmainForm::experimentsAtRest()
     DrawNeedle(Img_str, Exp1::NeedleRestAngle);
     DrawNeedle(Image11, 0);
     coilAtRest();
-    GB2->setDoubleBuffered(true);
-    GB3->setDoubleBuffered(true);
 }
 
 // The first frame goes out with the title page alone; the other pages are

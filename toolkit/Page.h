@@ -22,11 +22,6 @@ public:
     bool parentColor() const { return m_parentColor; }
     bool parentBackground() const { return m_parentBackground; }
 
-    // Qt composes every widget off-screen already; the flag is kept because
-    // the window description sets it for the two experiment pages.
-    void setDoubleBuffered(bool on) { m_doubleBuffered = on; }
-    bool doubleBuffered() const { return m_doubleBuffered; }
-
 protected:
     // Drawn here rather than by the style: a plain white page with a thin
     // frame and the caption set into its top edge, the same on every desktop.
@@ -38,5 +33,4 @@ private:
 
     bool m_parentColor = true;
     bool m_parentBackground = true;
-    bool m_doubleBuffered = false;
 };
