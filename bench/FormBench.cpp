@@ -37,7 +37,6 @@ class NullDisplay : public DisplayMode
 {
 public:
     QSize primarySize() const override { return m_screen; }
-    QSize desktopSize() const override { return m_screen; }
     void request(quint16 width, quint16 height) override { m_screen = QSize(width, height); }
 
 private:

@@ -32,7 +32,6 @@ class StillDisplay : public DisplayMode
 {
 public:
     QSize primarySize() const override { return {1920, 1080}; }
-    QSize desktopSize() const override { return {1920, 1080}; }
     void request(quint16, quint16) override { }
 };
 
