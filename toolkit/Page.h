@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QRegion>
 
 // A page of the window: a framed group box with its caption in the top edge.
 // A page is shown by giving it its full width and hidden by giving it width 0,
@@ -29,7 +30,7 @@ protected:
 
 private:
     void applyBackground();
-    QList<QRect> uncoveredParts(const QRegion &dirty) const;
+    QRegion uncoveredParts(const QRegion &dirty) const;
 
     bool m_parentColor = true;
     bool m_parentBackground = true;
