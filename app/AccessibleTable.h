@@ -44,6 +44,3 @@ inline QString currentWords(bool clockwise)
 {
     return clockwise ? QStringLiteral("по часовой стрелке") : QStringLiteral("против часовой стрелки");
 }
-
-// The angle of the needle last drawn on a meter's overlay, kept on the overlay.
-inline constexpr char NeedleDegreesProperty[] = "needleDegrees";

@@ -7,6 +7,7 @@
 
 #include <span>
 
+class NeedleOverlay;
 class OverlayElement;
 class PictureElement;
 class SpeedButton;
@@ -19,6 +20,7 @@ enum class Kind {
     Picture, // a picture element
     Store, // a hidden picture element that only holds a picture for copies
     Overlay, // a picture element drawn at run time on its own bitmap
+    Needle, // an overlay that shows a meter's needle
     Label, // text
     Frame, // rectangle outline, no fill
     Box, // rectangle outline filled white
@@ -77,6 +79,7 @@ struct ElementRow
     // The TmainForm member that holds the element, for the elements handlers work on.
     PictureElement *TmainForm::*picturePointer = nullptr;
     OverlayElement *TmainForm::*overlayPointer = nullptr;
+    NeedleOverlay *TmainForm::*needlePointer = nullptr;
     SpeedButton *TmainForm::*buttonPointer = nullptr;
 
     // Binds the row to the member that holds its element; a member of the
@@ -93,6 +96,12 @@ struct ElementRow
         row.overlayPointer = member;
         return row;
     }
+    constexpr ElementRow boundTo(NeedleOverlay *TmainForm::*member) const
+    {
+        ElementRow row = checkedKind(kind == Kind::Needle);
+        row.needlePointer = member;
+        return row;
+    }
     constexpr ElementRow boundTo(SpeedButton *TmainForm::*member) const
     {
         ElementRow row = checkedKind(kind == Kind::SpeedButton);
@@ -101,6 +110,7 @@ struct ElementRow
     }
     constexpr bool holds(PictureElement *TmainForm::*member) const { return picturePointer == member; }
     constexpr bool holds(OverlayElement *TmainForm::*member) const { return overlayPointer == member; }
+    constexpr bool holds(NeedleOverlay *TmainForm::*member) const { return needlePointer == member; }
     constexpr bool holds(SpeedButton *TmainForm::*member) const { return buttonPointer == member; }
 
     constexpr ElementRow onClick(void (TmainForm::*click)()) const
@@ -166,6 +176,11 @@ constexpr ElementRow overlay(const char *name, Place place, QRgb pen, QRgb brush
 constexpr ElementRow label(const char *name, Place place, const char *text, FontSpec font, Settings settings = {})
 {
     return {.name = name, .kind = Kind::Label, .place = place, .settings = settings, .text = text, .font = font};
+}
+
+constexpr ElementRow needle(const char *name, Place place, QRgb pen, QRgb brush, Settings settings = {})
+{
+    return {.name = name, .kind = Kind::Needle, .place = place, .settings = settings, .pen = pen, .brush = brush};
 }
 
 constexpr ElementRow frame(const char *name, Place place, QRgb pen)

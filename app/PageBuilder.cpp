@@ -2,8 +2,8 @@
 // Turns a page's table of element rows into the page's elements.
 #include "app/Unit1.h"
 
+#include "overlays/NeedleOverlay.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/Shape.h"
@@ -23,6 +23,19 @@ QFont fontOf(const FontSpec &wanted, const Page *page)
 QColor colorOf(const FontSpec &wanted, const Page *page)
 {
     return wanted.pixelHeight || wanted.color ? QColor(wanted.color) : page->palette().color(QPalette::WindowText);
+}
+
+// The picture element of a picture, store or overlay row.
+PictureElement *newPicture(Page *page, const ElementRow &row)
+{
+    switch (row.kind) {
+    case Kind::Needle:
+        return new NeedleOverlay(page, row.pen, row.brush);
+    case Kind::Overlay:
+        return new OverlayElement(page, row.pen, row.brush);
+    default:
+        return new PictureElement(page);
+    }
 }
 
 } // namespace
@@ -45,6 +58,8 @@ void TmainForm::bindElement(const ElementRow &row, QWidget *widget)
         this->*row.picturePointer = static_cast<PictureElement *>(widget);
     if (row.overlayPointer)
         this->*row.overlayPointer = static_cast<OverlayElement *>(widget);
+    if (row.needlePointer)
+        this->*row.needlePointer = static_cast<NeedleOverlay *>(widget);
     if (row.buttonPointer)
         this->*row.buttonPointer = static_cast<SpeedButton *>(widget);
 }
@@ -55,9 +70,9 @@ QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
     switch (row.kind) {
     case Kind::Picture:
     case Kind::Store:
-    case Kind::Overlay: {
-        auto *picture
-            = row.kind == Kind::Overlay ? new OverlayElement(page, row.pen, row.brush) : new PictureElement(page);
+    case Kind::Overlay:
+    case Kind::Needle: {
+        PictureElement *picture = newPicture(page, row);
         picture->setGeometry(place);
         picture->setAutoSize(row.settings.testFlag(AutoSize));
         picture->setStretch(row.settings.testFlag(Stretch));

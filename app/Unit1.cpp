@@ -4,9 +4,9 @@
 #include "app/Scenes.h"
 #include "app/WindowFit.h"
 #include "experiment1/rules/Rules.h"
+#include "overlays/NeedleOverlay.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/rules/Colours.h"
@@ -188,7 +188,7 @@ void TmainForm::decodeEveryPicture()
 // The needles at rest and the leads straight.
 void TmainForm::experimentsAtRest()
 {
-    for (OverlayElement *overlay : {Img_str, Image11})
+    for (NeedleOverlay *overlay : {Img_str, Image11})
         overlay->prepare();
     DrawNeedle(Img_str, Exp1::NeedleRestAngle);
     DrawNeedle(Image11, 0);

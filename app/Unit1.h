@@ -16,6 +16,7 @@
 
 class Page;
 struct PageRow;
+class NeedleOverlay;
 class OverlayElement;
 class PictureElement;
 class QKeyEvent;
@@ -68,7 +69,7 @@ public:
     void Btn_closeClick();
 
     // --- the overlays
-    void DrawNeedle(OverlayElement *overlay, int degrees);
+    void DrawNeedle(NeedleOverlay *overlay, int degrees);
     void DrawLeads(int offset);
 
     // --- experiment 1
@@ -150,7 +151,7 @@ public:
     PictureElement *Img_kl0 = nullptr;
     PictureElement *Img_npr = nullptr;
     PictureElement *Img_npo = nullptr;
-    OverlayElement *Img_str = nullptr;
+    NeedleOverlay *Img_str = nullptr;
     PictureElement *Img_fon = nullptr;
     PictureElement *Img_vkl = nullptr;
     PictureElement *Img_polz = nullptr;
@@ -160,7 +161,7 @@ public:
     SpeedButton *SpeedButton1 = nullptr;
 
     // experiment 2
-    OverlayElement *Image11 = nullptr;
+    NeedleOverlay *Image11 = nullptr;
     PictureElement *Img_r2 = nullptr;
     OverlayElement *Img_shnur = nullptr;
     PictureElement *Img_np = nullptr;

@@ -5,7 +5,7 @@
 // the new frame. Beside it, one repaint of the whole page, and the start-up
 // work that a form does before it is shown: decoding and building.
 #include "app/Unit1.h"
-#include "toolkit/OverlayElement.h"
+#include "overlays/NeedleOverlay.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureDecoder.h"
 #include "toolkit/PictureElement.h"

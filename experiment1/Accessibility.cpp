@@ -6,7 +6,7 @@
 #include "app/Unit1.h"
 #include "experiment1/rules/Readings.h"
 #include "experiment1/rules/Rules.h"
-#include "toolkit/OverlayElement.h"
+#include "overlays/NeedleOverlay.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Accessible::Role;
 
 QString ammeterReading(const TmainForm &form)
 {
-    return Exp1Readings::ammeter(form.Img_str->property(NeedleDegreesProperty).toInt());
+    return Exp1Readings::ammeter(form.Img_str->degrees());
 }
 
 QString dynamometerReading(const TmainForm &form)

@@ -40,7 +40,7 @@ constexpr ElementRow Elements[] = {
         .boundTo(&TmainForm::Img_npr),
     store("Img_npo", {1128, 16, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent)
         .boundTo(&TmainForm::Img_npo),
-    overlay("Img_str", {397, 65, 143, 79}, Colours::clBlack, Colours::clBlue, Transparent).boundTo(&TmainForm::Img_str),
+    needle("Img_str", {397, 65, 143, 79}, Colours::clBlack, Colours::clBlue, Transparent).boundTo(&TmainForm::Img_str),
     picture("Img_kr", {420, 128, 98, 21}, "experiment1/Img_kr.gif", AutoSize),
     picture("Img_fon", {73, 153, 787, 570}, "experiment1/Img_f1.gif", AutoSize | Transparent)
         .boundTo(&TmainForm::Img_fon),

@@ -6,7 +6,7 @@
 #include "app/Unit1.h"
 #include "experiment2/rules/Readings.h"
 #include "experiment2/rules/Rules.h"
-#include "toolkit/OverlayElement.h"
+#include "overlays/NeedleOverlay.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Accessible::Role;
 
 QString milliammeterReading(const TmainForm &form)
 {
-    return Exp2Readings::milliammeter(form.Image11->property(NeedleDegreesProperty).toInt());
+    return Exp2Readings::milliammeter(form.Image11->degrees());
 }
 
 QString ring(const TmainForm &form)

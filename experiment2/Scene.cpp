@@ -26,7 +26,7 @@ constexpr FontSpec ButtonFont {24, Colours::clWindowText};
 
 constexpr ElementRow Elements[] = {
     picture("Image10", {376, 16, 188, 255}, "experiment2/Image10.gif", AutoSize | Transparent),
-    overlay("Image11", {397, 65, 143, 79}, Colours::clBlack, Colours::clBlue, Transparent).boundTo(&TmainForm::Image11),
+    needle("Image11", {397, 65, 143, 79}, Colours::clBlack, Colours::clBlue, Transparent).boundTo(&TmainForm::Image11),
     picture("Image13", {610, 142, 398, 137}, "experiment2/Image13.gif", AutoSize | Transparent),
     picture("Image14", {859, 464, 155, 193}, "experiment2/Image14.gif", AutoSize | Transparent),
     picture("Img_r2", {305, 470, 34, 120}, "experiment2/Img_r2.gif", AutoSize | Transparent)

@@ -162,7 +162,7 @@ TEST_F(ScreenReading, sliderSetThroughItsValueEqualsADrag)
     EXPECT_EQ(state().MagnetShift, 80);
     EXPECT_EQ(form->Img_magn->Top(), 354);
     EXPECT_EQ(form->Img_pruz->height(), 250);
-    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), QPoint(140, 40));
+    EXPECT_EQ(form->Img_str->tip(), QPoint(140, 40));
     EXPECT_FALSE(state().Dragging);
 }
 

@@ -83,7 +83,7 @@ TEST_P(Experiment1Worked, sliderDragMovesMagnetPointerSpringAndNeedle)
     EXPECT_EQ(form->Img_polz->Left(), row.left);
     EXPECT_EQ(state().MagnetShift, row.shift);
     EXPECT_EQ(state().MeterDeflection, row.deflection);
-    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), row.tip);
+    EXPECT_EQ(form->Img_str->tip(), row.tip);
     EXPECT_EQ(form->Img_magn->Top(), row.magnet);
     EXPECT_EQ(form->Img_podv->Top(), row.pointer);
     EXPECT_EQ(form->Img_pruz->height(), row.spring);
@@ -151,7 +151,7 @@ TEST_F(Experiment1, openingFromAnyPositionPutsEverythingAtRest)
     EXPECT_EQ(form->Img_podv->Top(), 193);
     EXPECT_EQ(form->Img_pruz->height(), 170);
     EXPECT_EQ(state().MagnetShift, 0);
-    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), QPoint(4, 40));
+    EXPECT_EQ(form->Img_str->tip(), QPoint(4, 40));
     EXPECT_EQ(form->Img_vkl->picture().image, form->Img_kl0->picture().image);
 }
 
@@ -159,12 +159,12 @@ TEST_F(Experiment1, reversingAt600SwapsTheMagnetsSideAndLeavesTheNeedle)
 {
     closeSwitch();
     dragSliderTo(600);
-    const QPoint tip(state().NeedleTipX, state().NeedleTipY);
+    const QPoint tip = form->Img_str->tip();
     click(form->SpeedButton1);
     EXPECT_EQ(form->Img_magn->Top(), 238);
     EXPECT_EQ(form->Img_podv->Top(), 157);
     EXPECT_EQ(form->Img_pruz->height(), 134);
-    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), tip);
+    EXPECT_EQ(form->Img_str->tip(), tip);
     EXPECT_EQ(form->Img_polz->Left(), 600);
     click(form->SpeedButton1);
     EXPECT_EQ(form->Img_magn->Top(), 310);

@@ -51,7 +51,7 @@ protected:
         return 999;
     }
 
-    QPoint tip() const { return {state().NeedleTipX, state().NeedleTipY}; }
+    QPoint tip() const { return form->Image11->tip(); }
 
     void expectAtRestPictures()
     {

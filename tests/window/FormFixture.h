@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "overlays/NeedleOverlay.h"
 #include "tests/window/RecordingDisplay.h"
-#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"

@@ -29,10 +29,12 @@ protected:
     Scene scene(Page *page)
     {
         const ModuleState &s = state();
-        return {{s.Exp1Switch, s.Exp1Direction, s.MagnetShift, s.MeterDeflection, s.NeedleTipX, s.NeedleTipY,
-                    s.Exp2Switch, s.Exp2Direction, s.MagnetPoles, s.CoilSwing, form->Img_polz->Left(),
-                    form->Img_magn->Top(), form->Img_podv->Top(), form->Img_pruz->height(), form->Img_mag->Left(),
-                    form->Img_r1->Left(), form->Img_r2->Left(), s.Dragging},
+        const QPoint ammeter = form->Img_str->tip();
+        const QPoint milliammeter = form->Image11->tip();
+        return {{s.Exp1Switch, s.Exp1Direction, s.MagnetShift, s.MeterDeflection, ammeter.x(), ammeter.y(),
+                    milliammeter.x(), milliammeter.y(), s.Exp2Switch, s.Exp2Direction, s.MagnetPoles, s.CoilSwing,
+                    form->Img_polz->Left(), form->Img_magn->Top(), form->Img_podv->Top(), form->Img_pruz->height(),
+                    form->Img_mag->Left(), form->Img_r1->Left(), form->Img_r2->Left(), s.Dragging},
             form->grab(page->geometry()).toImage().convertToFormat(QImage::Format_RGB32)};
     }
 

@@ -3,6 +3,7 @@
 // drags and keys reach it in its own pixels and work exactly as unscaled.
 #include "app/ScaledWindow.h"
 #include "app/Unit1.h"
+#include "overlays/NeedleOverlay.h"
 #include "tests/window/RecordingDisplay.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
@@ -103,8 +104,7 @@ TEST(ScaledWindow, experimentOneGivesTheSameNumbersScaledAsUnscaled)
     EXPECT_EQ(b.MagnetShift, a.MagnetShift);
     EXPECT_EQ(b.MeterDeflection, a.MeterDeflection);
     EXPECT_EQ(b.Dragging, a.Dragging);
-    EXPECT_EQ(b.NeedleTipX, a.NeedleTipX);
-    EXPECT_EQ(b.NeedleTipY, a.NeedleTipY);
+    EXPECT_EQ(scaled.form->Img_str->tip(), plain.form->Img_str->tip());
 }
 
 TEST(ScaledWindow, paintsTheWindowShrunkSmoothly)

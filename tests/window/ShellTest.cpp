@@ -30,9 +30,10 @@ TEST_F(Shell, startsOnTheTitlePageWithEveryValueAtItsStartValue)
     EXPECT_EQ(s.MagnetPoles, 0);
     EXPECT_EQ(s.CoilSwing, 0);
     EXPECT_EQ(s.NeedleLength, 79);
-    EXPECT_EQ(s.NeedleAngle, 0.0);
-    EXPECT_EQ(s.NeedleTipX, 72);
-    EXPECT_EQ(s.NeedleTipY, 0);
+    EXPECT_EQ(form->Img_str->degrees(), 60);
+    EXPECT_EQ(form->Img_str->tip(), QPoint(4, 40));
+    EXPECT_EQ(form->Image11->degrees(), 0);
+    EXPECT_EQ(form->Image11->tip(), QPoint(72, 0));
 }
 
 TEST_F(Shell, windowIsTheFixedDialogCentredOnTheSwitchedDisplay)
