@@ -21,7 +21,7 @@ protected:
     // Drags the slider so that its Left ends at `left`, grabbing it 20 px in.
     void dragSliderTo(int left, Qt::MouseButton button = Qt::LeftButton)
     {
-        const QPoint grab(20, 40);
+        const QPoint grab = Grab::Slider;
         press(form->Img_polz, grab, button);
         const int from = form->Img_polz->Left() + grab.x();
         const int to = left + grab.x();
@@ -35,7 +35,7 @@ protected:
     void closeSwitch()
     {
         ASSERT_EQ(state().Exp1Switch, 0);
-        click(form->Img_vkl, {83, 100});
+        click(form->Img_vkl, Grab::Switch);
         ASSERT_EQ(state().Exp1Switch, 1);
     }
 
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, Experiment1Worked,
 TEST_F(Experiment1, sliderStopsAtEitherEndAndFollowsAgainFromTheGrabPoint)
 {
     closeSwitch();
-    const QPoint grab(20, 40);
+    const QPoint grab = Grab::Slider;
     const int y = form->Img_polz->Top() + grab.y();
     press(form->Img_polz, grab);
     moveTo(page, {1000, y});
@@ -144,7 +144,7 @@ TEST_F(Experiment1, openingFromAnyPositionPutsEverythingAtRest)
     click(form->SpeedButton1);
     dragSliderTo(680);
     ASSERT_EQ(form->Img_magn->Top(), 274 - 68);
-    click(form->Img_vkl, {83, 100});
+    click(form->Img_vkl, Grab::Switch);
     EXPECT_EQ(state().Exp1Switch, 0);
     EXPECT_EQ(form->Img_polz->Left(), 510);
     EXPECT_EQ(form->Img_magn->Top(), 274);
@@ -176,7 +176,7 @@ TEST_F(Experiment1, reversingRightAfterClosingMovesNothing)
 {
     closeSwitch();
     dragSliderTo(710);
-    click(form->Img_vkl, {83, 100}); // open
+    click(form->Img_vkl, Grab::Switch); // open
     closeSwitch();
     click(form->SpeedButton1);
     EXPECT_EQ(form->Img_magn->Top(), 274);

@@ -22,7 +22,7 @@ protected:
     // Drags the magnet so that its Left ends at `left`, grabbing it 100 px in.
     void dragMagnetTo(int left)
     {
-        const QPoint grab(100, 20);
+        const QPoint grab = Grab::Magnet;
         press(form->Img_mag, grab);
         const int from = form->Img_mag->Left() + grab.x();
         const int to = left + grab.x();
@@ -32,7 +32,7 @@ protected:
         release(page, {to, 528});
     }
 
-    void toggleSwitch() { click(form->Img_k, {83, 100}); }
+    void toggleSwitch() { click(form->Img_k, Grab::Switch); }
 
     int ringOffset() const
     {
@@ -252,7 +252,7 @@ TEST_F(Experiment2, reversingMidExperimentSendsTheMagnetBackAndSwingsTheOtherWay
 TEST_F(Experiment2, magnetStopsAtEitherLimit)
 {
     toggleSwitch();
-    const QPoint grab(100, 20);
+    const QPoint grab = Grab::Magnet;
     press(form->Img_mag, grab);
     moveTo(page, {20, 528});
     EXPECT_EQ(form->Img_mag->Left(), 230);
@@ -308,13 +308,13 @@ TEST_F(Experiment2, storesNeverShow)
 // a release reported to either clears it.
 TEST_F(Experiment2, sharedDragFlagFollowsPressesAndReleases)
 {
-    press(form->Img_mag, {100, 20});
+    press(form->Img_mag, Grab::Magnet);
     EXPECT_TRUE(state().Dragging);
     release(page, {450, 528});
     EXPECT_FALSE(state().Dragging);
 
     click(form->Btn_exp1);
-    press(form->Img_polz, {20, 40});
+    press(form->Img_polz, Grab::Slider);
     EXPECT_TRUE(state().Dragging);
     release(form->GB2, {form->Img_polz->x() + 20, 368});
     EXPECT_FALSE(state().Dragging);

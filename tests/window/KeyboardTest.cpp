@@ -86,7 +86,7 @@ TEST_P(SliderKeys, landTheSliderWhereADragDoesAndTheBenchFollows)
 
     letter(QStringLiteral("к"));
     letter(QStringLiteral("к"));
-    drag(form->Img_polz, {20, 40}, row.left);
+    drag(form->Img_polz, Grab::Slider, row.left);
     EXPECT_TRUE(scene(form->GB2) == byKeys) << "the page after the keys differs from the page after the drag";
 }
 
@@ -117,7 +117,7 @@ TEST_P(MagnetKeys, landTheMagnetWhereADragDoesAndTheRingFollows)
     // The magnet back at rest with the circuit still closed, then the same place by mouse.
     letter(QStringLiteral("к"));
     letter(QStringLiteral("к"));
-    drag(form->Img_mag, {100, 20}, row.left);
+    drag(form->Img_mag, Grab::Magnet, row.left);
     EXPECT_TRUE(scene(form->GB3) == byKeys) << "the page after the keys differs from the page after the drag";
 }
 
@@ -227,7 +227,7 @@ TEST_F(Keyboard, aKeyLeavesADragThatTheMouseHoldsAlone)
 {
     click(form->Btn_exp1);
     letter(QStringLiteral("к"));
-    press(form->Img_polz, {20, 40});
+    press(form->Img_polz, Grab::Slider);
     moveTo(form->GB2, {590, 368});
     ASSERT_EQ(form->Img_polz->Left(), 570);
     key(Qt::Key_End);

@@ -4,6 +4,7 @@
 #include "app/ScaledWindow.h"
 #include "app/Unit1.h"
 #include "overlays/NeedleOverlay.h"
+#include "tests/pupil/Pupil.h"
 #include "tests/window/RecordingDisplay.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
@@ -60,7 +61,7 @@ struct ShownForm
     void dragSlider()
     {
         PictureElement *slider = form->Img_polz;
-        const QPoint grab(20, 40);
+        const QPoint grab = Grab::Slider;
         QTest::mousePress(window, Qt::LeftButton, {}, at(slider, grab));
         const QPoint start = slider->mapTo(form.get(), grab);
         for (int step = 1; step <= 4; ++step) {
@@ -92,7 +93,7 @@ TEST(ScaledWindow, experimentOneGivesTheSameNumbersScaledAsUnscaled)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scaled.window));
     for (ShownForm *each : {&plain, &scaled}) {
         each->click(each->form->Btn_exp1, {80, 12});
-        each->click(each->form->Img_vkl, {83, 100});
+        each->click(each->form->Img_vkl, Grab::Switch);
         each->dragSlider();
     }
     const ModuleState &a = plain.form->moduleState();
