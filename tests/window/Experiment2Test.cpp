@@ -2,10 +2,12 @@
 // Experiment 2 driven with real clicks and drags on the offscreen window.
 #include "tests/window/FormFixture.h"
 
-#include <ostream>
-
 #include "overlays/rules/Leads.h"
 #include "overlays/rules/Needle.h"
+#include "tests/worked/WorkedValues.h"
+
+#include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -64,33 +66,8 @@ protected:
     Page *page = nullptr;
 };
 
-struct SwingRow
-{
-    int left;
-    int swing;
-};
-
-void PrintTo(const SwingRow &row, std::ostream *out)
-{
-    *out << "magnet at " << row.left;
-}
-
-const SwingRow WorkedSwings[]
-    = {{350, 0}, {348, 0}, {346, 1}, {344, 2}, {342, 2}, {340, 2}, {290, 15}, {231, 30}, {230, 30}};
-
-struct SignRow
-{
-    int direction;
-    int poles;
-    int sign;
-};
-
-void PrintTo(const SignRow &row, std::ostream *out)
-{
-    *out << "direction " << row.direction << ", poles " << row.poles;
-}
-
-class Experiment2Worked : public Experiment2, public testing::WithParamInterface<std::tuple<SignRow, SwingRow>>
+class Experiment2Worked : public Experiment2,
+                          public testing::WithParamInterface<std::tuple<Worked::Sign, Worked::Swing>>
 {
 };
 
@@ -113,11 +90,10 @@ TEST_P(Experiment2Worked, ringAndLeadsSwingByTheSignTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, Experiment2Worked,
-    testing::Combine(testing::Values(SignRow {1, 1, +1}, SignRow {1, 2, -1}, SignRow {2, 1, -1}, SignRow {2, 2, +1}),
-        testing::ValuesIn(WorkedSwings)),
-    [](const testing::TestParamInfo<std::tuple<SignRow, SwingRow>> &info) {
-        const SignRow sign = std::get<0>(info.param);
-        const SwingRow swing = std::get<1>(info.param);
+    testing::Combine(testing::ValuesIn(Worked::SignRows), testing::ValuesIn(Worked::SwingRows)),
+    [](const testing::TestParamInfo<std::tuple<Worked::Sign, Worked::Swing>> &info) {
+        const Worked::Sign sign = std::get<0>(info.param);
+        const Worked::Swing swing = std::get<1>(info.param);
         return "direction" + std::to_string(sign.direction) + "_poles" + std::to_string(sign.poles) + "_magnet"
             + std::to_string(swing.left);
     });
