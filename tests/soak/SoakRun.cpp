@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/soak/Session.h"
+#include "tests/soak/SoakRun.h"
 
 #include "tests/soak/PupilEvents.h"
 
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-Session::Session()
+SoakRun::SoakRun()
     : m_log(std::make_shared<RecordingDisplay::Log>())
     , m_form(std::make_unique<TmainForm>(std::make_unique<RecordingDisplay>(Screen, m_log)))
 {
@@ -22,12 +22,12 @@ Session::Session()
     m_invariants = std::make_unique<Invariants>(*m_form);
 }
 
-Session::~Session()
+SoakRun::~SoakRun()
 {
     end();
 }
 
-void Session::end()
+void SoakRun::end()
 {
     if (!m_form)
         return;
