@@ -39,7 +39,7 @@ Q_DECLARE_FLAGS(Settings, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
 
 // Every text is drawn in the one embedded face (toolkit/Fonts.h).
-struct FontSpec
+struct TextFont
 {
     int pixelHeight = 0; // 0: the page's own font and colour
     QRgb color = 0;
@@ -72,7 +72,7 @@ struct ElementRow
     const char *picture = nullptr; // path under the embedded pictures folder
     Settings settings = {};
     const char *text = nullptr; // caption of a label or a speed button
-    FontSpec font = {};
+    TextFont font = {};
     QRgb pen = 0; // outline colour of a frame or box, pen of an overlay
     QRgb brush = 0; // what an overlay is filled with
     Handlers on = {};
@@ -173,7 +173,7 @@ constexpr ElementRow overlay(const char *name, Place place, QRgb pen, QRgb brush
     return {.name = name, .kind = Kind::Overlay, .place = place, .settings = settings, .pen = pen, .brush = brush};
 }
 
-constexpr ElementRow label(const char *name, Place place, const char *text, FontSpec font, Settings settings = {})
+constexpr ElementRow label(const char *name, Place place, const char *text, TextFont font, Settings settings = {})
 {
     return {.name = name, .kind = Kind::Label, .place = place, .settings = settings, .text = text, .font = font};
 }
@@ -194,7 +194,7 @@ constexpr ElementRow box(const char *name, Place place, QRgb pen)
 }
 
 constexpr ElementRow speedButton(
-    const char *name, Place place, const char *caption, FontSpec font, void (TmainForm::*click)())
+    const char *name, Place place, const char *caption, TextFont font, void (TmainForm::*click)())
 {
     return {
         .name = name, .kind = Kind::SpeedButton, .place = place, .text = caption, .font = font, .on = {.click = click}};

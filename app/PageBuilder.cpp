@@ -13,14 +13,14 @@
 
 namespace {
 
-QFont fontOf(const FontSpec &wanted, const Page *page)
+QFont fontOf(const TextFont &wanted, const Page *page)
 {
     if (!wanted.pixelHeight)
         return page->font();
     return Fonts::font(wanted.pixelHeight);
 }
 
-QColor colorOf(const FontSpec &wanted, const Page *page)
+QColor colorOf(const TextFont &wanted, const Page *page)
 {
     return wanted.pixelHeight || wanted.color ? QColor(wanted.color) : page->palette().color(QPalette::WindowText);
 }

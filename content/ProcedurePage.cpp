@@ -9,9 +9,9 @@ namespace {
 
 using namespace Row;
 
-constexpr FontSpec Heading {19, Colours::clMaroon};
-constexpr FontSpec Body {16, Colours::clMenuText};
-constexpr FontSpec Caption {16, Colours::clWindowFrame};
+constexpr TextFont Heading {19, Colours::clMaroon};
+constexpr TextFont Body {16, Colours::clMenuText};
+constexpr TextFont Caption {16, Colours::clWindowFrame};
 constexpr QRgb FrameLine = Colours::clGray;
 constexpr Settings Wrapped = WordWrap | OpaqueText;
 

@@ -8,7 +8,7 @@ namespace {
 
 using namespace Row;
 
-constexpr FontSpec Question {24, Colours::clWindowText};
+constexpr TextFont Question {24, Colours::clWindowText};
 constexpr Settings Wrapped = WordWrap | OpaqueText;
 
 constexpr ElementRow Elements[] = {

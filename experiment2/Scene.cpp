@@ -22,7 +22,7 @@ constexpr const char *TaskText
       "4. Покажите направление тока в витках проволоки.\n"
       "5. Объясните результаты опытов.";
 
-constexpr FontSpec ButtonFont {24, Colours::clWindowText};
+constexpr TextFont ButtonFont {24, Colours::clWindowText};
 
 constexpr ElementRow Elements[] = {
     picture("Image10", {376, 16, 188, 255}, "experiment2/Image10.gif", AutoSize | Transparent),
