@@ -6,6 +6,8 @@
 #include <Qt>
 
 #include <span>
+#include <type_traits>
+#include <variant>
 
 class NeedleOverlay;
 class OverlayElement;
@@ -53,6 +55,23 @@ struct Handlers
     void (TmainForm::*mouseUp)(Qt::MouseButton button, int x, int y) = nullptr;
 };
 
+// The TmainForm member that holds an element, typed by the element's kind.
+using ElementMember = std::variant<std::monostate, PictureElement * TmainForm::*, OverlayElement * TmainForm::*,
+    NeedleOverlay * TmainForm::*, SpeedButton * TmainForm::*>;
+
+// Whether a row of the kind makes an element that a member of that type holds.
+template<typename Element> constexpr bool makes(Kind kind)
+{
+    if constexpr (std::is_same_v<Element, PictureElement>)
+        return kind == Kind::Picture || kind == Kind::Store;
+    else if constexpr (std::is_same_v<Element, OverlayElement>)
+        return kind == Kind::Overlay;
+    else if constexpr (std::is_same_v<Element, NeedleOverlay>)
+        return kind == Kind::Needle;
+    else
+        return std::is_same_v<Element, SpeedButton> && kind == Kind::SpeedButton;
+}
+
 // Left, top, width and height in the page's pixels.
 struct Place
 {
@@ -77,41 +96,23 @@ struct ElementRow
     QRgb brush = 0; // what an overlay is filled with
     Handlers on = {};
     // The TmainForm member that holds the element, for the elements handlers work on.
-    PictureElement *TmainForm::*picturePointer = nullptr;
-    OverlayElement *TmainForm::*overlayPointer = nullptr;
-    NeedleOverlay *TmainForm::*needlePointer = nullptr;
-    SpeedButton *TmainForm::*buttonPointer = nullptr;
+    ElementMember member = {};
 
-    // Binds the row to the member that holds its element; a member of the
-    // wrong kind of element does not compile.
-    constexpr ElementRow boundTo(PictureElement *TmainForm::*member) const
+    // Binds the row to the member that holds its element; a member of
+    // another kind of element than the row makes does not compile.
+    template<typename Element> constexpr ElementRow boundTo(Element *TmainForm::*holder) const
     {
-        ElementRow row = checkedKind(kind == Kind::Picture || kind == Kind::Store);
-        row.picturePointer = member;
+        if (!makes<Element>(kind))
+            throw "the member holds another kind of element than the row makes";
+        ElementRow row = *this;
+        row.member = holder;
         return row;
     }
-    constexpr ElementRow boundTo(OverlayElement *TmainForm::*member) const
+    template<typename Element> constexpr bool holds(Element *TmainForm::*holder) const
     {
-        ElementRow row = checkedKind(kind == Kind::Overlay);
-        row.overlayPointer = member;
-        return row;
+        const auto *held = std::get_if<Element * TmainForm::*>(&member);
+        return held && *held == holder;
     }
-    constexpr ElementRow boundTo(NeedleOverlay *TmainForm::*member) const
-    {
-        ElementRow row = checkedKind(kind == Kind::Needle);
-        row.needlePointer = member;
-        return row;
-    }
-    constexpr ElementRow boundTo(SpeedButton *TmainForm::*member) const
-    {
-        ElementRow row = checkedKind(kind == Kind::SpeedButton);
-        row.buttonPointer = member;
-        return row;
-    }
-    constexpr bool holds(PictureElement *TmainForm::*member) const { return picturePointer == member; }
-    constexpr bool holds(OverlayElement *TmainForm::*member) const { return overlayPointer == member; }
-    constexpr bool holds(NeedleOverlay *TmainForm::*member) const { return needlePointer == member; }
-    constexpr bool holds(SpeedButton *TmainForm::*member) const { return buttonPointer == member; }
 
     constexpr ElementRow onClick(void (TmainForm::*click)()) const
     {
@@ -128,16 +129,6 @@ struct ElementRow
         row.on.mouseMove = move;
         row.on.mouseUp = up;
         return row;
-    }
-
-private:
-    // A copy of the row, or no constant at all when the member holds another
-    // kind of element than the row makes.
-    constexpr ElementRow checkedKind(bool fitsKind) const
-    {
-        if (!fitsKind)
-            throw "the member holds another kind of element than the row makes";
-        return *this;
     }
 };
 

@@ -11,6 +11,9 @@
 #include "toolkit/TextLabel.h"
 #include "toolkit/rules/Colours.h"
 
+#include <type_traits>
+#include <variant>
+
 namespace {
 
 QFont fontOf(const TextFont &wanted, const Page *page)
@@ -54,14 +57,12 @@ void TmainForm::buildElements(Page *page, std::span<const ElementRow> rows)
 // kind decides the widget, so the casts below cannot miss.
 void TmainForm::bindElement(const ElementRow &row, QWidget *widget)
 {
-    if (row.picturePointer)
-        this->*row.picturePointer = static_cast<PictureElement *>(widget);
-    if (row.overlayPointer)
-        this->*row.overlayPointer = static_cast<OverlayElement *>(widget);
-    if (row.needlePointer)
-        this->*row.needlePointer = static_cast<NeedleOverlay *>(widget);
-    if (row.buttonPointer)
-        this->*row.buttonPointer = static_cast<SpeedButton *>(widget);
+    std::visit(
+        [this, widget]<typename Holder>(Holder holder) {
+            if constexpr (!std::is_same_v<Holder, std::monostate>)
+                this->*holder = static_cast<std::remove_reference_t<decltype(this->*holder)>>(widget);
+        },
+        row.member);
 }
 
 QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
