@@ -166,7 +166,7 @@ void TmainForm::describePage(Page *page, std::span<const ElementRow> elements, s
             if (row.role == Accessible::Role::Switch)
                 description.press = [picture] { picture->click(); };
             if (row.role == Accessible::Role::Slider)
-                description.moveTo = [this, picture](int left) { dragTo(picture, left); };
+                description.moveTo = [picture](int left) { picture->dragTo(left); };
         }
         if (description.name.isEmpty())
             tableFault(page, QStringLiteral("%1 has no name").arg(name));

@@ -69,17 +69,6 @@ Letter letterOf(const QString &text)
 
 } // namespace
 
-// A press at the picture's left edge, one move and a release, through the
-// picture's own mouse signals: the handlers run exactly as for a mouse drag.
-void TmainForm::dragTo(PictureElement *picture, int left)
-{
-    const int y = picture->height() / 2;
-    const int by = left - picture->Left();
-    emit picture->mousePressed(Qt::LeftButton, 0, y);
-    emit picture->mouseMoved(by, y);
-    emit picture->mouseReleased(Qt::LeftButton, by, y);
-}
-
 bool TmainForm::experimentKey(const QKeyEvent &event)
 {
     // The experiment pages come right after the first frame; until a button
@@ -97,7 +86,7 @@ bool TmainForm::experimentKey(const QKeyEvent &event)
     if (const std::optional<int> left = steppedLeft(event.key(), draggable->Left(), track)) {
         // A key never cuts into a drag that the mouse holds.
         if (!Dragging)
-            dragTo(draggable, std::clamp(*left, track.minimum, track.maximum));
+            draggable->dragTo(std::clamp(*left, track.minimum, track.maximum));
         return true;
     }
     const Letter letter = letterOf(event.text());

@@ -117,7 +117,6 @@ private:
     void instrumentsFollowTheScreenReader();
     void pageOpened();
     bool experimentKey(const QKeyEvent &event);
-    void dragTo(PictureElement *picture, int left);
     void setOuterSize(QSize outer);
     void fitOuterSize();
 
