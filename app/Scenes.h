@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/AccessibleTable.h"
 #include "app/ElementTable.h"
 
 #include <QRgb>
@@ -8,12 +9,25 @@
 #include <span>
 
 class Page;
+class QPushButton;
 
 // Whether a page shows the window's background or paints its own opaque white.
 enum class PageBackground { Window, OwnWhite };
 
-// One of the five pages: its group box member, name, caption, place, stored
-// width and font colour, and its elements in creation order.
+// A button of the column at the right: its member, name, caption, top and
+// handler. Each page's row holds the button that shows the page.
+struct ButtonRow
+{
+    QPushButton *TmainForm::*member;
+    const char *name;
+    const char *caption;
+    int top;
+    void (TmainForm::*click)();
+};
+
+// One page, with everything about it: its group box member, name, caption,
+// place, stored width and font colour, its elements in creation order, what
+// a screen reader says of them in reading order, and the button that shows it.
 struct PageRow
 {
     Page *TmainForm::*page;
@@ -25,6 +39,8 @@ struct PageRow
     QRgb fontColor;
     PageBackground background;
     std::span<const ElementRow> elements;
+    std::span<const AccessibleRow> readers;
+    ButtonRow button;
 };
 
 // Each page lives in the file of its subsystem, with its element rows.

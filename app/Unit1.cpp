@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PageHeight = 746;
@@ -26,24 +28,8 @@ constexpr int PageShownWidth = 1380;
 const PageRow *const Pages[] = {&TitlePage, &ProcedurePage, &Experiment1Page, &Experiment2Page, &QuestionsPage};
 const std::span<const PageRow *const> RemainingPages = std::span(Pages).subspan(1);
 
-// The button column, in creation order.
-struct ButtonRow
-{
-    QPushButton *TmainForm::*button;
-    const char *name;
-    const char *caption;
-    int top;
-    void (TmainForm::*click)();
-};
-
-const ButtonRow Buttons[] = {
-    {&TmainForm::Btn_tit, "Btn_tit", "титульный лист", 452, &TmainForm::Btn_titClick},
-    {&TmainForm::Btn_teor, "Btn_teor", "ход работы", 484, &TmainForm::Btn_teorClick},
-    {&TmainForm::Btn_exp1, "Btn_exp1", "задание 1", 516, &TmainForm::Btn_exp1Click},
-    {&TmainForm::Button1, "Button1", "задание 2", 548, &TmainForm::Button1Click},
-    {&TmainForm::Btn_vopr, "Btn_vopr", "вопросы", 580, &TmainForm::Btn_voprClick},
-    {&TmainForm::Btn_close, "Btn_close", "выход", 678, &TmainForm::Btn_closeClick},
-};
+// The button column, in creation order: the pages' buttons, then "выход".
+const ButtonRow CloseButton {&TmainForm::Btn_close, "Btn_close", "выход", 678, &TmainForm::Btn_closeClick};
 constexpr int ButtonLeft = 1404;
 constexpr QSize ButtonSize {160, 25};
 
@@ -71,7 +57,6 @@ TmainForm::TmainForm(std::unique_ptr<DisplayMode> display, Start start)
     applyWindowSettings();
     buildPage(TitlePage);
     buildButtons();
-    describeTitlePage();
     FormCreate();
     if (start == Start::Whole)
         buildRemainingPages();
@@ -118,6 +103,7 @@ Page *TmainForm::buildPage(const PageRow &row)
     this->*row.page = page;
     m_elements.insert(page->objectName(), page);
     buildElements(page, row.elements);
+    describePage(row);
     return page;
 }
 
@@ -134,13 +120,18 @@ void TmainForm::buildRemainingPages()
         page->setWidth(0);
         page->show();
     }
-    describeRemainingPages();
+    followWithTheScreenReader(RemainingPages);
     experimentsAtRest();
 }
 
 void TmainForm::buildButtons()
 {
-    for (const ButtonRow &row : Buttons) {
+    QList<const ButtonRow *> column;
+    for (const PageRow *page : Pages)
+        column.append(&page->button);
+    column.append(&CloseButton);
+    for (const ButtonRow *each : std::as_const(column)) {
+        const ButtonRow &row = *each;
         auto *button = new QPushButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(QRect(QPoint(ButtonLeft, row.top), ButtonSize));
@@ -150,7 +141,10 @@ void TmainForm::buildButtons()
         // Every page exists before a button's own handler runs.
         connect(button, &QPushButton::clicked, this, &TmainForm::buildRemainingPages);
         connect(button, &QPushButton::clicked, this, row.click);
-        this->*row.button = button;
+        // A page just opened says what it is, once its handler has run.
+        if (each != &CloseButton)
+            connect(button, &QPushButton::clicked, this, &TmainForm::pageOpened);
+        this->*row.member = button;
         m_elements.insert(button->objectName(), button);
     }
     for (size_t i = 0; i + 1 < std::size(TabOrder); ++i)
@@ -274,9 +268,25 @@ bool TmainForm::event(QEvent *event)
 
 void TmainForm::ShowPage(Page *page)
 {
-    for (Page *each : {GB0, GB1, GB2, GB3, GB4})
-        if (each)
-            each->setWidth(each == page ? PageShownWidth : 0);
+    for (Page *each : pages())
+        each->setWidth(each == page ? PageShownWidth : 0);
+}
+
+QList<Page *> TmainForm::pages() const
+{
+    QList<Page *> built;
+    for (const PageRow *row : Pages)
+        if (Page *page = this->*row->page)
+            built.append(page);
+    return built;
+}
+
+// The button after this one in the Tab order, from the last back to the first.
+QPushButton *TmainForm::buttonAfter(QPushButton *button) const
+{
+    const auto *at = std::find_if(std::begin(TabOrder), std::end(TabOrder),
+        [this, button](QPushButton *TmainForm::*each) { return this->*each == button; });
+    return this->*(at + 1 < std::end(TabOrder) ? at[1] : TabOrder[0]);
 }
 
 void TmainForm::Btn_titClick()

@@ -110,9 +110,10 @@ private:
     void bindElement(const ElementRow &row, QWidget *widget);
     void connectHandlers(PictureElement *picture, const Handlers &on);
     void coilAtRest();
-    void describeTitlePage();
-    void describeRemainingPages();
-    void describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows);
+    QList<Page *> pages() const;
+    QPushButton *buttonAfter(QPushButton *button) const;
+    void describePage(const PageRow &row);
+    void followWithTheScreenReader(std::span<const PageRow *const> rows);
     QList<QWidget *> instrumentsOf(std::span<const AccessibleRow> rows) const;
     void instrumentsFollowTheScreenReader();
     void pageOpened();
