@@ -149,9 +149,11 @@ void TmainForm::describePage(const PageRow &pageRow)
             description.place = [this, place = row.place] { return place(*this); };
         if (row.checked)
             description.checked = [this, checked = row.checked] { return checked(*this); };
-        description.minimum = row.minimum;
-        description.maximum = row.maximum;
-        description.step = row.step;
+        if (row.role == Accessible::Role::Slider && pageRow.keys) {
+            description.minimum = pageRow.keys->track.minimum;
+            description.maximum = pageRow.keys->track.maximum;
+            description.step = pageRow.keys->track.step;
+        }
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             description.press = [button] { button->click(); };
         if (auto *picture = qobject_cast<PictureElement *>(widget)) {

@@ -22,9 +22,6 @@ struct AccessibleRow
     QString (*state)(const TmainForm &) = nullptr; // a reading, a direction, the circuit: said after the name
     QString (*place)(const TmainForm &) = nullptr; // a draggable picture: where it stands, in words
     bool (*checked)(const TmainForm &) = nullptr; // a switch: the circuit is closed
-    int minimum = 0; // a draggable picture: the range of its Left
-    int maximum = 0;
-    int step = 0; // and how far its increase and decrease actions move it, as an arrow key does
 };
 
 // The words both experiments speak for their switch and their current.

@@ -9,7 +9,9 @@
 #include <span>
 
 class Page;
+class PictureElement;
 class QPushButton;
+class SpeedButton;
 
 // Whether a page shows the window's background or paints its own opaque white.
 enum class PageBackground { Window, OwnWhite };
@@ -25,9 +27,33 @@ struct ButtonRow
     void (TmainForm::*click)();
 };
 
+// How far one key moves a page's draggable picture, in pixels of its Left.
+struct Track
+{
+    int minimum;
+    int maximum;
+    int step;
+    int largeStep;
+};
+
+// What the keys work on an experiment page: the arrows, Page Up and Down,
+// Home and End move its draggable picture along its track (a screen reader's
+// increase and decrease take the same step); the letters К, Н and П click its
+// switch, its reverse button and, where there is one, the button that turns
+// the magnet round.
+struct PageKeys
+{
+    PictureElement *TmainForm::*draggable;
+    Track track;
+    PictureElement *TmainForm::*circuitSwitch;
+    SpeedButton *TmainForm::*reverse;
+    SpeedButton *TmainForm::*poles = nullptr;
+};
+
 // One page, with everything about it: its group box member, name, caption,
 // place, stored width and font colour, its elements in creation order, what
-// a screen reader says of them in reading order, and the button that shows it.
+// a screen reader says of them in reading order, the button that shows it,
+// and on an experiment page what the keys work.
 struct PageRow
 {
     Page *TmainForm::*page;
@@ -41,6 +67,7 @@ struct PageRow
     std::span<const ElementRow> elements;
     std::span<const AccessibleRow> readers;
     ButtonRow button;
+    const PageKeys *keys = nullptr;
 };
 
 // Each page lives in the file of its subsystem, with its element rows.

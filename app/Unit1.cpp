@@ -272,6 +272,15 @@ void TmainForm::ShowPage(Page *page)
         each->setWidth(each == page ? PageShownWidth : 0);
 }
 
+// The row of the page shown, or none while the page is still to be built.
+const PageRow *TmainForm::shownPageRow() const
+{
+    for (const PageRow *row : Pages)
+        if (const Page *page = this->*row->page; page && page->width() > 0)
+            return row;
+    return nullptr;
+}
+
 QList<Page *> TmainForm::pages() const
 {
     QList<Page *> built;

@@ -111,6 +111,7 @@ private:
     void connectHandlers(PictureElement *picture, const Handlers &on);
     void coilAtRest();
     QList<Page *> pages() const;
+    const PageRow *shownPageRow() const;
     QPushButton *buttonAfter(QPushButton *button) const;
     void describePage(const PageRow &row);
     void followWithTheScreenReader(std::span<const PageRow *const> rows);

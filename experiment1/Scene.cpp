@@ -125,14 +125,7 @@ const AccessibleRow ReaderRows[] = {
                 "ньютонах, номера опытов с 1 по 5"},
     {.element = "Lbl_rez", .role = Role::Text},
     {.element = "Image9", .role = Role::Picture, .name = "реостат"},
-    {.element = "Img_polz",
-        .role = Role::Slider,
-        .name = "движок реостата",
-        .hint = SliderKeys,
-        .place = rheostat,
-        .minimum = Exp1::SliderMin,
-        .maximum = Exp1::SliderMax,
-        .step = 10},
+    {.element = "Img_polz", .role = Role::Slider, .name = "движок реостата", .hint = SliderKeys, .place = rheostat},
     {.element = "Img_fon", .role = Role::Picture, .name = "соединительные провода"},
     {.element = "Img_vkl",
         .role = Role::Switch,
@@ -142,6 +135,12 @@ const AccessibleRow ReaderRows[] = {
         .checked = circuitClosed},
     {.element = "Img_BP", .role = Role::Picture, .name = "источник тока"},
 };
+
+// The keys: the slider rides the rheostat 10 px a step, 50 a large step.
+constexpr PageKeys Keys {.draggable = &TmainForm::Img_polz,
+    .track = {Exp1::SliderMin, Exp1::SliderMax, 10, 50},
+    .circuitSwitch = &TmainForm::Img_vkl,
+    .reverse = &TmainForm::SpeedButton1};
 
 } // namespace
 
@@ -157,4 +156,5 @@ const PageRow Experiment1Page {
     .elements = Elements,
     .readers = ReaderRows,
     .button = {&TmainForm::Btn_exp1, "Btn_exp1", "задание 1", 516, &TmainForm::Btn_exp1Click},
+    .keys = &Keys,
 };

@@ -127,10 +127,7 @@ const AccessibleRow ReaderRows[] = {
         .name = "полосовой магнит",
         .hint = MagnetKeys,
         .state = poles,
-        .place = magnet,
-        .minimum = Exp2::MagnetMin,
-        .maximum = Exp2::MagnetMax,
-        .step = 10},
+        .place = magnet},
     {.element = "Image10", .role = Role::Meter, .name = "миллиамперметр", .state = milliammeterReading},
     {.element = "Image6", .role = Role::Decorative},
     {.element = "SpeedButton2", .role = Role::Button, .hint = "Клавиша Н."},
@@ -149,6 +146,13 @@ const AccessibleRow ReaderRows[] = {
     {.element = "Image14", .role = Role::Picture, .name = "источник тока"},
 };
 
+// The keys: the magnet moves 10 px a step, 40 a large step.
+constexpr PageKeys Keys {.draggable = &TmainForm::Img_mag,
+    .track = {Exp2::MagnetMin, Exp2::MagnetMax, 10, 40},
+    .circuitSwitch = &TmainForm::Img_k,
+    .reverse = &TmainForm::SpeedButton2,
+    .poles = &TmainForm::SpeedButton3};
+
 } // namespace
 
 const PageRow Experiment2Page {
@@ -163,4 +167,5 @@ const PageRow Experiment2Page {
     .elements = Elements,
     .readers = ReaderRows,
     .button = {&TmainForm::Button1, "Button1", "задание 2", 548, &TmainForm::Button1Click},
+    .keys = &Keys,
 };
