@@ -27,6 +27,9 @@ struct ButtonRow
     void (TmainForm::*click)();
 };
 
+// The TmainForm member that holds a picture element.
+using PictureMember = PictureElement *TmainForm::*;
+
 // How far one key moves a page's draggable picture, in pixels of its Left.
 struct Track
 {
@@ -53,7 +56,8 @@ struct PageKeys
 // One page, with everything about it: its group box member, name, caption,
 // place, stored width and font colour, its elements in creation order, what
 // a screen reader says of them in reading order, the button that shows it,
-// and on an experiment page what the keys work.
+// on an experiment page what the keys work, and the picture stores of pages
+// built before it that its handlers copy from.
 struct PageRow
 {
     Page *TmainForm::*page;
@@ -68,6 +72,7 @@ struct PageRow
     std::span<const AccessibleRow> readers;
     ButtonRow button;
     const PageKeys *keys = nullptr;
+    std::span<const PictureMember> borrowedStores = {};
 };
 
 // Each page lives in the file of its subsystem, with its element rows.

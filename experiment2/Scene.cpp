@@ -146,6 +146,11 @@ const AccessibleRow ReaderRows[] = {
     {.element = "Image14", .role = Role::Picture, .name = "источник тока"},
 };
 
+// The switch and the direction arrow take their pictures from the stores of
+// experiment 1.
+constexpr PictureMember BorrowedStores[]
+    = {&TmainForm::Img_kl0, &TmainForm::Img_kl1, &TmainForm::Img_npo, &TmainForm::Img_npr};
+
 // The keys: the magnet moves 10 px a step, 40 a large step.
 constexpr PageKeys Keys {.draggable = &TmainForm::Img_mag,
     .track = {Exp2::MagnetMin, Exp2::MagnetMax, 10, 40},
@@ -168,4 +173,5 @@ const PageRow Experiment2Page {
     .readers = ReaderRows,
     .button = {&TmainForm::Button1, "Button1", "задание 2", 548, &TmainForm::Button1Click},
     .keys = &Keys,
+    .borrowedStores = BorrowedStores,
 };
