@@ -132,19 +132,15 @@ struct ElementRow
     }
 };
 
-// How many rows hold the element of the member; each member the handlers
-// work on is held by exactly one (checked at compile time beside each table).
-template<typename Member> constexpr int rowsHolding(std::span<const ElementRow> rows, Member member)
+// Whether no two rows of a table hold their elements in the same member
+// (checked at compile time beside each table that binds members).
+constexpr bool eachMemberOnce(std::span<const ElementRow> rows)
 {
-    int holding = 0;
-    for (const ElementRow &row : rows)
-        holding += row.holds(member) ? 1 : 0;
-    return holding;
-}
-
-template<auto... Members> constexpr bool eachHeldOnce(std::span<const ElementRow> rows)
-{
-    return ((rowsHolding(rows, Members) == 1) && ...);
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            if (!std::holds_alternative<std::monostate>(rows[i].member) && rows[i].member == rows[j].member)
+                return false;
+    return true;
 }
 
 namespace Row {

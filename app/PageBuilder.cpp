@@ -53,14 +53,18 @@ void TmainForm::buildElements(Page *page, std::span<const ElementRow> rows)
     }
 }
 
-// Each table is checked at compile time to hold every member once; the row's
-// kind decides the widget, so the casts below cannot miss.
+// The row's kind decides the widget, so the cast below cannot miss. Each
+// table is checked at compile time to use a member once; a member that two
+// pages hold stops the start.
 void TmainForm::bindElement(const ElementRow &row, QWidget *widget)
 {
     std::visit(
-        [this, widget]<typename Holder>(Holder holder) {
-            if constexpr (!std::is_same_v<Holder, std::monostate>)
+        [this, widget, &row]<typename Holder>(Holder holder) {
+            if constexpr (!std::is_same_v<Holder, std::monostate>) {
+                if (this->*holder)
+                    qFatal("lab11: element %s is held in a member that another page holds already", row.name);
                 this->*holder = static_cast<std::remove_reference_t<decltype(this->*holder)>>(widget);
+            }
         },
         row.member);
 }

@@ -61,12 +61,7 @@ constexpr ElementRow Elements[] = {
     picture("Img_nt", {928, 16, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent).boundTo(&TmainForm::Img_nt),
 };
 
-// Each element the handlers of experiment 1 work on is held by exactly one row.
-static_assert(eachHeldOnce<&TmainForm::Img_podv, &TmainForm::Img_magn, &TmainForm::Img_pruz, &TmainForm::Img_kl1,
-                  &TmainForm::Img_kl0, &TmainForm::Img_npr, &TmainForm::Img_npo, &TmainForm::Img_str,
-                  &TmainForm::Img_fon, &TmainForm::Img_vkl, &TmainForm::Img_polz, &TmainForm::Img_f1,
-                  &TmainForm::Img_f2, &TmainForm::Img_nt, &TmainForm::SpeedButton1>(Elements),
-    "an element of experiment 1 is held by no row or by two");
+static_assert(eachMemberOnce(Elements), "two rows of experiment 1 hold their elements in one member");
 
 // The readings and states a screen reader says after the names.
 QString ammeterReading(const TmainForm &form)

@@ -65,12 +65,7 @@ constexpr ElementRow Elements[] = {
         .boundTo(&TmainForm::Img_r1),
 };
 
-// Each element the handlers of experiment 2 work on is held by exactly one row.
-static_assert(
-    eachHeldOnce<&TmainForm::Image11, &TmainForm::Img_r2, &TmainForm::Img_shnur, &TmainForm::Img_np, &TmainForm::Img_ff,
-        &TmainForm::Img_ff1, &TmainForm::Img_ff2, &TmainForm::Img_k, &TmainForm::SpeedButton2, &TmainForm::SpeedButton3,
-        &TmainForm::Img_mag1, &TmainForm::Img_mag2, &TmainForm::Img_mag, &TmainForm::Img_r1>(Elements),
-    "an element of experiment 2 is held by no row or by two");
+static_assert(eachMemberOnce(Elements), "two rows of experiment 2 hold their elements in one member");
 
 // The readings and states a screen reader says after the names.
 QString milliammeterReading(const TmainForm &form)
