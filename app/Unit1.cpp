@@ -129,30 +129,30 @@ void TmainForm::buildRemainingPages()
 
 void TmainForm::buildButtons()
 {
-    QList<const ButtonRow *> column;
-    for (const PageRow *page : Pages)
-        column.append(&page->button);
-    column.append(&CloseButton);
-    for (const ButtonRow *each : std::as_const(column)) {
-        const ButtonRow &row = *each;
-        auto *button = new QPushButton(QString::fromUtf8(row.caption), this);
-        button->setObjectName(QString::fromLatin1(row.name));
-        button->setGeometry(QRect(QPoint(ButtonLeft, row.top), ButtonSize));
-        button->setFont(Fonts::font(19));
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setAutoDefault(false);
-        // Every page exists before a button's own handler runs.
-        connect(button, &QPushButton::clicked, this, &TmainForm::buildRemainingPages);
-        connect(button, &QPushButton::clicked, this, row.click);
+    for (const PageRow *page : Pages) {
         // A page just opened says what it is, once its handler has run.
-        if (each != &CloseButton)
-            connect(button, &QPushButton::clicked, this, &TmainForm::pageOpened);
-        this->*row.member = button;
-        m_elements.insert(button->objectName(), button);
+        connect(buildButton(page->button), &QPushButton::clicked, this, &TmainForm::pageOpened);
     }
+    buildButton(CloseButton);
     for (size_t i = 0; i + 1 < std::size(TabOrder); ++i)
         setTabOrder(this->*TabOrder[i], this->*TabOrder[i + 1]);
     Btn_tit->setFocus();
+}
+
+QPushButton *TmainForm::buildButton(const ButtonRow &row)
+{
+    auto *button = new QPushButton(QString::fromUtf8(row.caption), this);
+    button->setObjectName(QString::fromLatin1(row.name));
+    button->setGeometry(QRect(QPoint(ButtonLeft, row.top), ButtonSize));
+    button->setFont(Fonts::font(19));
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
+    // Every page exists before a button's own handler runs.
+    connect(button, &QPushButton::clicked, this, &TmainForm::buildRemainingPages);
+    connect(button, &QPushButton::clicked, this, row.click);
+    this->*row.member = button;
+    m_elements.insert(button->objectName(), button);
+    return button;
 }
 
 // ---- start-up and shutdown ------------------------------------------------

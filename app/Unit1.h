@@ -15,6 +15,7 @@
 #include <span>
 
 class Page;
+struct ButtonRow;
 struct PageRow;
 class NeedleOverlay;
 class OverlayElement;
@@ -101,6 +102,7 @@ protected:
 private:
     void applyWindowSettings();
     void buildButtons();
+    QPushButton *buildButton(const ButtonRow &row);
     Page *buildPage(const PageRow &row);
     void buildRemainingPages();
     void buildElements(Page *page, std::span<const ElementRow> rows);
