@@ -6,8 +6,8 @@
 #include <Qt>
 
 #include <span>
+#include <tuple>
 #include <type_traits>
-#include <variant>
 
 class NeedleOverlay;
 class OverlayElement;
@@ -55,9 +55,13 @@ struct Handlers
     void (TmainForm::*mouseUp)(Qt::MouseButton button, int x, int y) = nullptr;
 };
 
-// The TmainForm member that holds an element, typed by the element's kind.
-using ElementMember = std::variant<std::monostate, PictureElement * TmainForm::*, OverlayElement * TmainForm::*,
-    NeedleOverlay * TmainForm::*, SpeedButton * TmainForm::*>;
+// The TmainForm member that holds an element, one slot for each type of
+// element; a row fills one slot at most.
+using PictureHolder = PictureElement *TmainForm::*;
+using OverlayHolder = OverlayElement *TmainForm::*;
+using NeedleHolder = NeedleOverlay *TmainForm::*;
+using ButtonHolder = SpeedButton *TmainForm::*;
+using ElementMember = std::tuple<PictureHolder, OverlayHolder, NeedleHolder, ButtonHolder>;
 
 // Whether a row of the kind makes an element that a member of that type holds.
 template<typename Element> constexpr bool makes(Kind kind)
@@ -105,7 +109,7 @@ struct ElementRow
         if (!makes<Element>(kind))
             throw "the member holds another kind of element than the row makes";
         ElementRow row = *this;
-        row.member = holder;
+        std::get<Element * TmainForm::*>(row.member) = holder;
         return row;
     }
     template<typename Element> constexpr bool holds(Element *TmainForm::*holder) const
@@ -138,7 +142,7 @@ constexpr bool eachMemberOnce(std::span<const ElementRow> rows)
 {
     for (size_t i = 0; i < rows.size(); ++i)
         for (size_t j = i + 1; j < rows.size(); ++j)
-            if (!std::holds_alternative<std::monostate>(rows[i].member) && rows[i].member == rows[j].member)
+            if (rows[i].member != ElementMember() && rows[i].member == rows[j].member)
                 return false;
     return true;
 }

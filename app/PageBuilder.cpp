@@ -11,8 +11,8 @@
 #include "toolkit/TextLabel.h"
 #include "toolkit/rules/Colours.h"
 
+#include <tuple>
 #include <type_traits>
-#include <variant>
 
 namespace {
 
@@ -58,15 +58,14 @@ void TmainForm::buildElements(Page *page, std::span<const ElementRow> rows)
 // pages hold stops the start.
 void TmainForm::bindElement(const ElementRow &row, QWidget *widget)
 {
-    std::visit(
-        [this, widget, &row]<typename Holder>(Holder holder) {
-            if constexpr (!std::is_same_v<Holder, std::monostate>) {
-                if (this->*holder)
-                    qFatal("lab11: element %s is held in a member that another page holds already", row.name);
-                this->*holder = static_cast<std::remove_reference_t<decltype(this->*holder)>>(widget);
-            }
-        },
-        row.member);
+    const auto bind = [this, widget, &row](auto holder) {
+        if (!holder)
+            return;
+        if (this->*holder)
+            qFatal("lab11: element %s is held in a member that another page holds already", row.name);
+        this->*holder = static_cast<std::remove_reference_t<decltype(this->*holder)>>(widget);
+    };
+    std::apply([&bind](auto... holders) { (bind(holders), ...); }, row.member);
 }
 
 QWidget *TmainForm::createElement(Page *page, const ElementRow &row)

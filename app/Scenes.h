@@ -9,9 +9,7 @@
 #include <span>
 
 class Page;
-class PictureElement;
 class QPushButton;
-class SpeedButton;
 
 // Whether a page shows the window's background or paints its own opaque white.
 enum class PageBackground { Window, OwnWhite };
@@ -26,9 +24,6 @@ struct ButtonRow
     int top;
     void (TmainForm::*click)();
 };
-
-// The TmainForm member that holds a picture element.
-using PictureMember = PictureElement *TmainForm::*;
 
 // How far one key moves a page's draggable picture, in pixels of its Left.
 struct Track
@@ -46,11 +41,11 @@ struct Track
 // the magnet round.
 struct PageKeys
 {
-    PictureElement *TmainForm::*draggable;
+    PictureHolder draggable;
     Track track;
-    PictureElement *TmainForm::*circuitSwitch;
-    SpeedButton *TmainForm::*reverse;
-    SpeedButton *TmainForm::*poles = nullptr;
+    PictureHolder circuitSwitch;
+    ButtonHolder reverse;
+    ButtonHolder poles = nullptr;
 };
 
 // One page, with everything about it: its group box member, name, caption,
@@ -72,7 +67,7 @@ struct PageRow
     std::span<const AccessibleRow> readers;
     ButtonRow button;
     const PageKeys *keys = nullptr;
-    std::span<const PictureMember> borrowedStores = {};
+    std::span<const PictureHolder> borrowedStores = {};
 };
 
 // Each page lives in the file of its subsystem, with its element rows.

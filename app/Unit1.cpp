@@ -103,7 +103,7 @@ Page *TmainForm::buildPage(const PageRow &row)
     this->*row.page = page;
     m_elements.insert(page->objectName(), page);
     buildElements(page, row.elements);
-    for (PictureMember store : row.borrowedStores)
+    for (PictureHolder store : row.borrowedStores)
         if (!(this->*store))
             qFatal("lab11: page %s copies from a picture store that no page built before it holds", row.name);
     describePage(row);

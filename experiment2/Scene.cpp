@@ -143,7 +143,7 @@ const AccessibleRow ReaderRows[] = {
 
 // The switch and the direction arrow take their pictures from the stores of
 // experiment 1.
-constexpr PictureMember BorrowedStores[]
+constexpr PictureHolder BorrowedStores[]
     = {&TmainForm::Img_kl0, &TmainForm::Img_kl1, &TmainForm::Img_npo, &TmainForm::Img_npr};
 
 // The keys: the magnet moves 10 px a step, 40 a large step.
