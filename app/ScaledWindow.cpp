@@ -1,58 +1,128 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ScaledWindow.h"
 
+#include "toolkit/Accessible.h"
+
+#include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 ScaledWindow::ScaledWindow(QWidget *window, double scale)
     : m_window(window)
-    , m_windowFlags(window->windowFlags())
-    , m_quitsOnClose(window->testAttribute(Qt::WA_QuitOnClose))
 {
     setWindowTitle(window->windowTitle());
     setWindowFlags(window->windowFlags());
     setWindowIcon(window->windowIcon());
     setPalette(window->palette());
-
-    auto *scene = new QGraphicsScene(this);
-    m_proxy = scene->addWidget(window);
-    // Inside the scene the window is a plain widget: the frame is this one's.
-    m_proxy->setWindowFlags(Qt::Widget);
-    scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(window->size())));
-    setScene(scene);
-
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    // Every pixel is painted from the window's own.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setScale(scale);
 
-    scene->setFocusItem(m_proxy);
-    setFocus();
+    // Out of sight, the window goes on painting what changes into its own
+    // pixels; it is shown, so, whenever this one is.
+    window->hide();
+    window->setAttribute(Qt::WA_DontShowOnScreen);
     window->installEventFilter(this);
+    qApp->installEventFilter(this);
+    // Its input arrives here, before any widget of this one could take it.
+    create();
+    windowHandle()->installEventFilter(this);
+    Accessible::showThrough(window, [this](QPoint point) { return mapToGlobal(shownAt(point)); });
+}
+
+// The window goes back to being a window of its own, hidden, as it was
+// before it was first shown.
+ScaledWindow::~ScaledWindow()
+{
+    Accessible::showThrough(m_window, {});
+    qApp->removeEventFilter(this);
+    m_window->removeEventFilter(this);
+    m_window->hide();
+    m_window->setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 void ScaledWindow::setScale(double scale)
 {
     m_scale = scale;
-    setTransform(QTransform::fromScale(scale, scale));
-    setFixedSize(int(std::floor(m_window->width() * scale + 1e-9)), int(std::floor(m_window->height() * scale + 1e-9)));
+    m_shrink = Shrink(m_window->size(), scale);
+    setFixedSize(m_shrink.size());
+    update();
 }
 
-// The window goes back to being a window of its own as it was, hidden (out
-// of the scene it still counts as shown, with nothing on the screen), whose
-// closing ends the program, and it is not deleted with the scene.
-ScaledWindow::~ScaledWindow()
+QPoint ScaledWindow::shownAt(QPoint windowPoint) const
 {
-    m_window->removeEventFilter(this);
-    m_proxy->setWidget(nullptr);
-    m_window->setWindowFlags(m_windowFlags);
-    m_window->setAttribute(Qt::WA_QuitOnClose, m_quitsOnClose);
-    m_window->hide();
+    return QPoint(int(std::lround(windowPoint.x() * m_scale)), int(std::lround(windowPoint.y() * m_scale)));
+}
+
+// The window's own pixels, where it paints them: a plain image for every
+// window that Qt paints in software, as this program's are.
+const QImage *ScaledWindow::windowPixels() const
+{
+    QBackingStore *store = m_window->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    const auto *image = static_cast<const QImage *>(device);
+    return image->size() == m_shrink.sourceSize() && image->depth() == 32 ? image : nullptr;
+}
+
+// What the window paints anew is shown anew: the pixels of this one that
+// those it paints are part of. Qt paints the window part by part from the
+// window itself or an opaque widget down, each widget within what the one
+// it is painted over paints: those two tell all that is painted.
+void ScaledWindow::notePainted(QWidget *widget, const QRegion &region)
+{
+    if (widget != m_window && !widget->testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    const QPoint offset = widget == m_window ? QPoint() : widget->mapTo(m_window, QPoint());
+    QRegion reached;
+    for (const QRect &part : region)
+        reached += m_shrink.reach(part.translated(offset));
+    if (m_painting)
+        m_paintedMeanwhile += reached;
+    else
+        update(reached);
+}
+
+void ScaledWindow::paintEvent(QPaintEvent *event)
+{
+    // Whatever the window has still to paint is painted first; what it paints
+    // here is shown now, and the rest of it the next time.
+    m_painting = true;
+    QCoreApplication::sendPostedEvents(m_window, QEvent::UpdateRequest);
+    m_painting = false;
+    if (const QRegion later = std::exchange(m_paintedMeanwhile, QRegion()) - event->region(); !later.isEmpty())
+        update(later);
+
+    QPainter painter(this);
+    const QImage *window = windowPixels();
+    if (!window) {
+        painter.fillRect(event->rect(), palette().window());
+        return;
+    }
+    // Shrunk straight into the pixels this one is painted into where they are
+    // an image of its size and of the window's kind, as they are wherever Qt
+    // paints in software; else into an image of its own first.
+    QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    auto *pixels = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    if (pixels && painter.deviceTransform().isIdentity() && pixels->size() == m_shrink.size()
+        && pixels->format() == window->format()) {
+        for (const QRect &part : event->region())
+            m_shrink.shrink(*window, part, *pixels);
+        return;
+    }
+    QImage shrunk(m_shrink.size(), window->format());
+    for (const QRect &part : event->region()) {
+        m_shrink.shrink(*window, part, shrunk);
+        painter.drawImage(part.topLeft(), shrunk, part);
+    }
 }
 
 // The close box, Alt+F4 or the session: the window closes the ordinary way,
@@ -63,12 +133,24 @@ void ScaledWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    QGraphicsView::closeEvent(event);
+    QWidget::closeEvent(event);
 }
 
 bool ScaledWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Hide)
-        close();
-    return QGraphicsView::eventFilter(watched, event);
+    if (event->type() == QEvent::Paint) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == m_window)
+            notePainted(widget, static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+    if (watched == windowHandle())
+        return handOn(event);
+    if (watched == m_window) {
+        if (event->type() == QEvent::Hide)
+            close();
+        else if (event->type() == QEvent::Resize)
+            setScale(m_scale);
+    }
+    return false;
 }

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QGraphicsView>
+#include "toolkit/rules/Shrink.h"
 
-class QGraphicsProxyWidget;
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
 
 // Shows a window that the screen cannot hold whole, scaled down uniformly.
-// The window itself keeps its own size and pixels: what it paints is scaled
-// smoothly on the way to the screen, and every mouse event is mapped back
-// into its own pixels, so it behaves exactly as it does unscaled. It takes
-// over the window's caption and frame; closing either closes both.
-class ScaledWindow : public QGraphicsView
+// The window itself stays a window of its own that is not on the screen: it
+// keeps its size and paints what changes into its own pixels exactly as it
+// does unscaled, and only the pixels of this one over those it painted are
+// shrunk from them anew.
+// Every mouse and key event is handed to the window in its own pixels, and
+// while this one is active the window counts as active, so that its focus,
+// Tab and Enter work as unscaled. It takes over the window's caption and
+// frame; closing either closes both.
+class ScaledWindow : public QWidget
 {
 public:
     ScaledWindow(QWidget *window, double scale);
@@ -19,14 +25,24 @@ public:
     double scale() const { return m_scale; }
     void setScale(double scale);
 
+    // Where a point of the window's own appears in this one.
+    QPoint shownAt(QPoint windowPoint) const;
+
 protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const QImage *windowPixels() const;
+    void notePainted(QWidget *widget, const QRegion &region);
+    bool handOn(QEvent *event);
+    void shareActivation();
+
     QWidget *m_window;
-    QGraphicsProxyWidget *m_proxy;
-    Qt::WindowFlags m_windowFlags;
-    bool m_quitsOnClose;
     double m_scale = 1.0;
+    Shrink m_shrink;
+    bool m_painting = false;
+    QRegion m_paintedMeanwhile; // by the window while this one was painting
 };

@@ -226,7 +226,7 @@ WindowFit TmainForm::fitOnDesktop(QMargins frame) const
 QMargins TmainForm::reportedFrame() const
 {
     const QWindow *window = windowHandle();
-    return window && !graphicsProxyWidget() ? window->frameMargins() : QMargins();
+    return window && !testAttribute(Qt::WA_DontShowOnScreen) ? window->frameMargins() : QMargins();
 }
 
 void TmainForm::placeOnDesktop()

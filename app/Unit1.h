@@ -49,7 +49,7 @@ public:
     WindowFit fitOnDesktop(QMargins frame) const;
 
     // The frame that the window manager reports around the window; none
-    // before it is shown, or inside a ScaledWindow.
+    // before it is shown, or while a ScaledWindow shows it.
     QMargins reportedFrame() const;
 
     // Places the window unscaled where fitOnDesktop() puts it.

@@ -107,7 +107,8 @@ void WindowPlacement::fit()
 }
 
 // The window manager's frame is known once it has framed the window, and the
-// window hears of it as a move or a resize.
+// window hears of it as a move or a resize, or, framed where it stands
+// (openbox), by its first paint on the screen.
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == shown()) {
@@ -115,6 +116,7 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
+        case QEvent::Paint:
             if (frameOfShown() != m_frame)
                 fitSoon();
             break;

@@ -4,6 +4,7 @@
 // handler, and the repaint of what it changed until the backing store holds
 // the new frame. Beside it, one repaint of the whole page, and the start-up
 // work that a form does before it is shown: decoding and building.
+#include "app/ScaledWindow.h"
 #include "app/Unit1.h"
 #include "overlays/NeedleOverlay.h"
 #include "tests/pupil/Pupil.h"
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -71,22 +73,35 @@ protected:
     }
 };
 
-// The main window, shown and active, as the program shows it.
+// The main window, shown and active, as the program shows it: as it is, or
+// through a ScaledWindow as on a screen too small for it. Events go to the
+// window on the screen, at the point where the element appears there.
 struct ShownForm
 {
-    ShownForm()
+    explicit ShownForm(double scale = 1.0)
         : form(std::make_unique<TmainForm>(std::make_unique<NullDisplay>()))
+        , scale(scale)
     {
-        form->placeOnDesktop();
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitForWindowActive(form.get()))
+        QWidget *shown = form.get();
+        if (scale < 1.0) {
+            host = std::make_unique<ScaledWindow>(form.get(), scale);
+            shown = host.get();
+        } else {
+            form->placeOnDesktop();
+        }
+        shown->show();
+        shown->activateWindow();
+        if (!QTest::qWaitForWindowExposed(shown) || !QTest::qWaitForWindowActive(shown))
             qFatal("the window was never shown");
         settle();
     }
 
-    QWindow *window() const { return form->windowHandle(); }
-    QPoint at(const QWidget *widget, QPoint local) const { return widget->mapTo(form.get(), local); }
+    QWindow *window() const { return host ? host->windowHandle() : form->windowHandle(); }
+    QPoint at(const QWidget *widget, QPoint local) const
+    {
+        const QPoint p = widget->mapTo(form.get(), local);
+        return host ? QPoint(int(std::lround(p.x() * scale)), int(std::lround(p.y() * scale))) : p;
+    }
     void click(const QWidget *widget, QPoint local)
     {
         QTest::mouseClick(window(), Qt::LeftButton, {}, at(widget, local));
@@ -111,8 +126,15 @@ struct ShownForm
         repaintDirty();
     }
 
-    // Paints what is dirty now, as the event loop does before the next frame.
-    void repaintDirty() { QCoreApplication::sendPostedEvents(form.get(), QEvent::UpdateRequest); }
+    // Paints what is dirty now, as the event loop does before the next frame:
+    // scaled, the form paints its own pixels and then the window on the
+    // screen shows those that changed, one right after the other.
+    void repaintDirty()
+    {
+        QCoreApplication::sendPostedEvents(form.get(), QEvent::UpdateRequest);
+        if (host)
+            QCoreApplication::sendPostedEvents(host.get(), QEvent::UpdateRequest);
+    }
     void settle()
     {
         QCoreApplication::processEvents();
@@ -120,6 +142,8 @@ struct ShownForm
     }
 
     std::unique_ptr<TmainForm> form;
+    std::unique_ptr<ScaledWindow> host;
+    double scale;
 };
 
 // A benchmark that did not do what it measures fails the whole program, so
@@ -257,7 +281,9 @@ struct HeldDrag
     ~HeldDrag() { shown.release(page, {sweep.value + drag.grab.x(), y}); }
 
     [[gnu::noinline]] void step() { shown.dragStep(page, {sweep.next() + drag.grab.x(), y}); }
-    bool followed() const { return picture->Left() == sweep.value; }
+    // Scaled, the pointer lands on the screen's pixels, each more than one
+    // of the window's own.
+    bool followed() const { return std::abs(picture->Left() - sweep.value) <= (shown.host ? 2 : 0); }
 
     ShownForm &shown;
     const DragSetup &drag;
@@ -267,9 +293,9 @@ struct HeldDrag
     Sweep sweep;
 };
 
-void DragStep(benchmark::State &state, const DragSetup &drag, Stretch where)
+void DragStep(benchmark::State &state, const DragSetup &drag, Stretch where, double scale = 1.0)
 {
-    ShownForm shown;
+    ShownForm shown(scale);
     HeldDrag held(shown, drag, where);
     PaintCounter counter(held.page);
     for (auto _ : state)
@@ -448,6 +474,16 @@ BENCHMARK_CAPTURE(DragFloor, Exp2Middle, Magnet, Stretch::Middle)->Name("Exp2Dra
 BENCHMARK_CAPTURE(DragStep, Exp2High, Magnet, Stretch::HighEnd)->Name("Exp2DragStep/high");
 BENCHMARK_CAPTURE(DragFloor, Exp2High, Magnet, Stretch::HighEnd)->Name("Exp2DragFloor/high");
 BENCHMARK_CAPTURE(PageRepaint, Exp2, Magnet)->Name("Exp2PageRepaint");
+
+// The same steps in the window shown scaled down on the commonest school
+// laptop's screen, 1366 x 768: the window 1366 x 683.
+constexpr double LaptopScale = 1366.0 / 1600;
+BENCHMARK_CAPTURE(DragStep, Exp1ScaledLow, Slider, Stretch::LowEnd, LaptopScale)->Name("Exp1ScaledDragStep/low");
+BENCHMARK_CAPTURE(DragStep, Exp1ScaledMiddle, Slider, Stretch::Middle, LaptopScale)->Name("Exp1ScaledDragStep/middle");
+BENCHMARK_CAPTURE(DragStep, Exp1ScaledHigh, Slider, Stretch::HighEnd, LaptopScale)->Name("Exp1ScaledDragStep/high");
+BENCHMARK_CAPTURE(DragStep, Exp2ScaledLow, Magnet, Stretch::LowEnd, LaptopScale)->Name("Exp2ScaledDragStep/low");
+BENCHMARK_CAPTURE(DragStep, Exp2ScaledMiddle, Magnet, Stretch::Middle, LaptopScale)->Name("Exp2ScaledDragStep/middle");
+BENCHMARK_CAPTURE(DragStep, Exp2ScaledHigh, Magnet, Stretch::HighEnd, LaptopScale)->Name("Exp2ScaledDragStep/high");
 
 // ---- start-up work ------------------------------------------------------------
 

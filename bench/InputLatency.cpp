@@ -3,11 +3,11 @@
 // motions with XTest and times each until the program's window is drawn on,
 // as a second client sees it through XDamage. The laboratory is driven into
 // a drag of the rheostat slider with the circuit closed, so that every motion
-// moves the slider, the magnet, the pointer, the spring and the needle. The
-// bare window (started with LAB11_BENCH_REPAINT=WxH) repaints a rectangle of
-// that size under the pointer on every motion. Prints as JSON the times in
-// milliseconds.
-// usage: bench_input_latency [--runs N] PROGRAM BARE    (DISPLAY must be set)
+// moves the slider, the magnet, the pointer, the spring and the needle; on a
+// screen too small for the window, in the window shown scaled down, where
+// the pointer goes to the same places scaled. The bare window (started with LAB11_BENCH_REPAINT=WxH) repaints a
+// rectangle of that size under the pointer on every motion. Prints as JSON the times in milliseconds. usage:
+// bench_input_latency [--runs N] PROGRAM BARE    (DISPLAY must be set)
 #include "bench/JsonList.h"
 
 #include <X11/Xatom.h>
@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,15 +140,18 @@ Window waitForWindow(Display *display, const std::string &title)
     fail("no window titled \"" + title + "\" within 30 s");
 }
 
+// Points are the window's own, which it shows at scale.
 struct Pointer
 {
     Display *display;
     int originX;
     int originY;
+    double scale;
 
     void moveTo(int x, int y) const
     {
-        XTestFakeMotionEvent(display, -1, originX + x, originY + y, CurrentTime);
+        XTestFakeMotionEvent(
+            display, -1, originX + int(std::lround(x * scale)), originY + int(std::lround(y * scale)), CurrentTime);
         XFlush(display);
     }
     void button(bool down) const
@@ -205,7 +209,11 @@ std::vector<double> measure(
     int originX = 0, originY = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &originX, &originY, &child);
-    const Pointer pointer {display, originX, originY};
+    XWindowAttributes attributes {};
+    XGetWindowAttributes(display, window, &attributes);
+    // The laboratory's window is 1600 px wide as it is.
+    const double scale = isLab ? std::min(1.0, attributes.width / 1600.0) : 1.0;
+    const Pointer pointer {display, originX, originY, scale};
 
     // The slider lies on the page at 510..710, 328; the page at 0, 8.
     int x = 530, y = 376, low = 530, high = 730, step = 5;

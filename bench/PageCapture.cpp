@@ -4,18 +4,24 @@
 // middle of the track with the circuit open and closed, the current reversed
 // and the poles swapped. Each state is taken twice: from the screen, as the
 // window's repaints of its dirty parts left it, and as a fresh render of the
-// whole window; the two must agree.
+// whole window; the two must agree. All of it once in the window as it is,
+// then in the window shown scaled down, on the commonest school laptop's
+// screen (1366 x 768: 0.854) and at 0.8, whose fresh render is the whole
+// window rendered and shrunk.
 //
 //     bench_capture DIR            writes DIR/NAME.png for every state
-//     bench_capture DIR --compare  compares every state with DIR/NAME.png
+//                                  (DIR/scaled-SCALE/NAME.png when scaled)
+//     bench_capture DIR --compare  compares every state with its picture
 //
 // Exit status 0 when every state was written or matched, 1 otherwise.
+#include "app/ScaledWindow.h"
 #include "app/Unit1.h"
 #include "tests/pupil/Pupil.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/rules/Shrink.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +29,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -39,15 +46,23 @@ public:
 class Capture
 {
 public:
-    Capture(const QString &folder, bool compare)
+    // scale: 1, the window as it is; below 1, shown scaled down.
+    Capture(const QString &folder, bool compare, double scale)
         : m_folder(folder)
         , m_compare(compare)
+        , m_scale(scale)
         , m_form(std::make_unique<TmainForm>(std::make_unique<StillDisplay>()))
     {
-        m_form->placeOnDesktop();
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowExposed(m_form.get()) || !QTest::qWaitForWindowActive(m_form.get()))
+        QWidget *shown = m_form.get();
+        if (scale < 1.0) {
+            m_scaled = std::make_unique<ScaledWindow>(m_form.get(), scale);
+            shown = m_scaled.get();
+        } else {
+            m_form->placeOnDesktop();
+        }
+        shown->show();
+        shown->activateWindow();
+        if (!QTest::qWaitForWindowExposed(shown) || !QTest::qWaitForWindowActive(shown))
             qFatal("the window was never shown");
         settle();
     }
@@ -90,12 +105,12 @@ public:
     void take(const QString &name)
     {
         settle();
-        const QImage screen = m_form->screen()
-                                  ->grabWindow(m_form->winId(), 0, 0, m_form->width(), m_form->height())
+        const QWidget *shown = m_scaled ? static_cast<QWidget *>(m_scaled.get()) : m_form.get();
+        const QImage screen = shown->screen()
+                                  ->grabWindow(shown->winId(), 0, 0, shown->width(), shown->height())
                                   .toImage()
                                   .convertToFormat(QImage::Format_RGB32);
-        const QImage render = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (screen != render)
+        if (screen != freshRender())
             fail(name, QStringLiteral("the repainted screen differs from a fresh render"));
         const QString path = m_folder + QLatin1Char('/') + name + QStringLiteral(".png");
         if (!m_compare) {
@@ -134,23 +149,45 @@ public:
     int failed() const { return m_failed; }
 
 private:
-    QWindow *window() const { return m_form->windowHandle(); }
-    QPoint at(const QWidget *widget, QPoint local) const { return widget->mapTo(m_form.get(), local); }
+    QWindow *window() const { return m_scaled ? m_scaled->windowHandle() : m_form->windowHandle(); }
+    // Where the point of the widget appears on the window that is shown.
+    QPoint at(const QWidget *widget, QPoint local) const
+    {
+        const QPoint p = widget->mapTo(m_form.get(), local);
+        return QPoint(int(std::lround(p.x() * m_scale)), int(std::lround(p.y() * m_scale)));
+    }
+    // The whole window rendered anew, and shrunk whole where it is shown
+    // scaled down.
+    QImage freshRender() const
+    {
+        const QImage render = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!m_scaled)
+            return render;
+        const Shrink shrink(render.size(), m_scale);
+        QImage shrunk(shrink.size(), QImage::Format_RGB32);
+        shrink.shrink(render, shrunk.rect(), shrunk);
+        return shrunk;
+    }
     void settle()
     {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(m_form.get(), QEvent::UpdateRequest);
+        if (m_scaled)
+            QCoreApplication::sendPostedEvents(m_scaled.get(), QEvent::UpdateRequest);
         QCoreApplication::processEvents();
     }
     void fail(const QString &name, const QString &why)
     {
         ++m_failed;
-        std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(why));
+        const QString shown = m_scaled ? QStringLiteral(" (scaled %1)").arg(m_scale, 0, 'f', 3) : QString();
+        std::fprintf(stderr, "%s%s: %s\n", qPrintable(name), qPrintable(shown), qPrintable(why));
     }
 
     QString m_folder;
     bool m_compare;
+    double m_scale;
     std::unique_ptr<TmainForm> m_form;
+    std::unique_ptr<ScaledWindow> m_scaled;
     int m_taken = 0;
     int m_failed = 0;
 };
@@ -215,24 +252,9 @@ void experiment2(Capture &capture)
     capture.take(QStringLiteral("exp2-opened-350"));
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Every page, both experiments, and the pages again after them.
+void everyState(Capture &capture)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program starts, unless asked to keep the system's fonts.
-    if (qEnvironmentVariableIsEmpty("LAB11_CAPTURE_SYSTEM_FONTS"))
-        Fonts::useEmbeddedOnly();
-    QApplication application(argc, argv);
-    const QStringList args = application.arguments();
-    if (args.size() < 2 || (args.size() == 3 && args[2] != QLatin1String("--compare")) || args.size() > 3) {
-        std::fprintf(stderr, "usage: bench_capture DIR [--compare]\n");
-        return 2;
-    }
-    const QString folder = args[1];
-    QDir().mkpath(folder);
-    Capture capture(folder, args.size() == 3);
     TmainForm &form = capture.form();
     capture.take(QStringLiteral("page-title"));
     const std::pair<QPushButton *, const char *> pages[]
@@ -249,7 +271,35 @@ int main(int argc, char **argv)
     capture.take(QStringLiteral("exp1-after-exp2"));
     capture.click(form.Btn_teor);
     capture.take(QStringLiteral("page-procedure-after"));
-    std::printf(
-        "%d states %s, %d failed\n", capture.taken(), args.size() == 3 ? "matched" : "written", capture.failed());
-    return capture.failed() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts, unless asked to keep the system's fonts.
+    if (qEnvironmentVariableIsEmpty("LAB11_CAPTURE_SYSTEM_FONTS"))
+        Fonts::useEmbeddedOnly();
+    QApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    if (args.size() < 2 || (args.size() == 3 && args[2] != QLatin1String("--compare")) || args.size() > 3) {
+        std::fprintf(stderr, "usage: bench_capture DIR [--compare]\n");
+        return 2;
+    }
+    const QString folder = args[1];
+    const bool compare = args.size() == 3;
+    int taken = 0;
+    int failed = 0;
+    for (const double scale : {1.0, 1366.0 / 1600, 0.8}) {
+        const QString in = scale < 1.0 ? folder + QStringLiteral("/scaled-") + QString::number(scale, 'f', 3) : folder;
+        QDir().mkpath(in);
+        Capture capture(in, compare, scale);
+        everyState(capture);
+        taken += capture.taken();
+        failed += capture.failed();
+    }
+    std::printf("%d states %s, %d failed\n", taken, compare ? "matched" : "written", failed);
+    return failed ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -102,6 +103,21 @@ private:
     bool m_shown = false;
 };
 
+// Where a window shown through another one appears on the screen; kept as a
+// child of the window.
+class ShownThrough : public QObject
+{
+    Q_OBJECT
+
+public:
+    ShownThrough(QWidget *window, std::function<QPoint(QPoint)> toScreen)
+        : QObject(window)
+        , toScreen(std::move(toScreen))
+    { }
+
+    std::function<QPoint(QPoint)> toScreen;
+};
+
 ReadingOrder *orderOf(const QObject *object)
 {
     return object ? object->findChild<ReadingOrder *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -117,14 +133,24 @@ QList<QWidget *> exposedElements(const QWidget *page)
     return elements;
 }
 
-// Where the element appears on the screen: both corners mapped, so that a
-// window shown scaled down (inside a graphics view) gives the scaled size too.
+ShownThrough *shownThroughOf(const QObject *window)
+{
+    return window ? window->findChild<ShownThrough *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Where the widget appears on the screen: both corners mapped, so that a
+// window shown scaled down gives the scaled size too.
 QRect onScreen(const QWidget *widget)
 {
     if (!widget->isVisible())
         return QRect();
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->mapToGlobal(QPoint(widget->width(), widget->height())))
-        .adjusted(0, 0, -1, -1);
+    const QPoint corners[] = {QPoint(0, 0), QPoint(widget->width(), widget->height())};
+    const QWidget *window = widget->window();
+    if (const ShownThrough *through = shownThroughOf(window))
+        return QRect(
+            through->toScreen(widget->mapTo(window, corners[0])), through->toScreen(widget->mapTo(window, corners[1])))
+            .adjusted(0, 0, -1, -1);
+    return QRect(widget->mapToGlobal(corners[0]), widget->mapToGlobal(corners[1])).adjusted(0, 0, -1, -1);
 }
 
 // The window: a frame, so that a screen reader's title command finds it,
@@ -142,6 +168,8 @@ public:
             return widget()->windowTitle();
         return QAccessibleWidget::text(kind);
     }
+
+    QRect rect() const override { return onScreen(widget()); }
 
     int childCount() const override { return static_cast<int>(exposed().size()); }
 
@@ -351,6 +379,55 @@ private:
     }
 };
 
+// A push button of the window as Qt describes one (its caption, pressed
+// while held, a press action that clicks it a moment later), where it
+// appears on the screen.
+class ButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit ButtonInterface(QPushButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+
+    QRect rect() const override { return onScreen(widget()); }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+};
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Before Qt had announcements: a status line of the window that is never
 // painted, whose one message is shown anew for each announcement. A screen
@@ -434,6 +511,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (qobject_cast<PictureElement *>(object) || qobject_cast<TextLabel *>(object)
         || qobject_cast<SpeedButton *>(object))
         return new ElementInterface(static_cast<QWidget *>(object));
+    if (auto *button = qobject_cast<QPushButton *>(object))
+        return new ButtonInterface(button);
     if (isDescribedWindow(object))
         return new WindowInterface(static_cast<QWidget *>(object));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -467,6 +546,13 @@ void describe(QWidget *element, Description description)
     auto *spoken = new Spoken(element, std::move(description));
     spoken->toldName = spoken->name();
     spoken->toldPlace = spoken->place();
+}
+
+void showThrough(QWidget *window, std::function<QPoint(QPoint)> toScreen)
+{
+    delete shownThroughOf(window);
+    if (toScreen)
+        new ShownThrough(window, std::move(toScreen));
 }
 
 void setReadingOrder(QWidget *page, const QList<QWidget *> &elements)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -63,5 +64,11 @@ void refresh(QWidget *page, Changes changes = Changes::Told);
 
 // Says a message now, whichever element has the focus.
 void announce(QWidget *from, const QString &message);
+
+// While a window is shown through another one (scaled down), where each of
+// its points appears on the screen; an empty function: where it is itself.
+// Everything on it, the window and its buttons included, is told where it
+// appears.
+void showThrough(QWidget *window, std::function<QPoint(QPoint)> toScreen);
 
 } // namespace Accessible

@@ -8,9 +8,11 @@
 #include "tests/window/RecordingDisplay.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
+#include "toolkit/rules/Shrink.h"
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,59 +24,72 @@
 namespace {
 
 constexpr double Half = 0.5;
+// The commonest school laptop's screen, 1366 x 768, and a 1280 wide one.
+constexpr double Laptop = 1366.0 / 1600;
+constexpr double Smaller = 0.8;
 
 std::unique_ptr<RecordingDisplay> laptopDisplay()
 {
     return std::make_unique<RecordingDisplay>(QSize(1366, 768), std::make_shared<RecordingDisplay::Log>());
 }
 
-// One form, shown either as it is or through a ScaledWindow at half size;
-// every event goes to the window that is shown, at the point where the
-// element appears there.
+// One form, shown either as it is (scale 1) or through a ScaledWindow; every
+// event goes to the window that is shown, at the point where the element
+// appears there.
 struct ShownForm
 {
     explicit ShownForm(bool scaled)
+        : ShownForm(scaled ? Half : 1.0)
+    { }
+    explicit ShownForm(double scale)
         : form(std::make_unique<TmainForm>(laptopDisplay()))
+        , scale(scale)
     {
         QWidget *shown = form.get();
-        if (scaled) {
-            host = std::make_unique<ScaledWindow>(form.get(), Half);
+        if (scale < 1.0) {
+            host = std::make_unique<ScaledWindow>(form.get(), scale);
             shown = host.get();
         }
         shown->show();
         shown->activateWindow();
         window = shown->windowHandle();
-        scale = scaled ? Half : 1.0;
     }
 
-    QPoint at(const QWidget *element, QPoint local) const
+    QPoint shownAt(QPoint formPoint) const
     {
-        const QPoint p = element->mapTo(form.get(), local);
-        return QPoint(int(std::lround(p.x() * scale)), int(std::lround(p.y() * scale)));
+        return QPoint(int(std::lround(formPoint.x() * scale)), int(std::lround(formPoint.y() * scale)));
     }
+    QPoint at(const QWidget *element, QPoint local) const { return shownAt(element->mapTo(form.get(), local)); }
     void click(const QWidget *element, QPoint local)
     {
         QTest::mouseClick(window, Qt::LeftButton, {}, at(element, local));
     }
 
     // The slider of experiment 1 pulled from its start to Left 650.
-    void dragSlider()
+    void dragSlider() { drag(form->Img_polz, Grab::Slider, 650, 4); }
+
+    // The picture held at grab and pulled to left in the given number of
+    // moves (the first one 2 px further, past the drag's start), then let go.
+    // paint: the window paints after each move, as the event loop would.
+    void drag(PictureElement *picture, QPoint grab, int left, int moves, bool paint = false)
     {
-        PictureElement *slider = form->Img_polz;
-        const QPoint grab = Grab::Slider;
-        QTest::mousePress(window, Qt::LeftButton, {}, at(slider, grab));
-        const QPoint start = slider->mapTo(form.get(), grab);
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint p = start + QPoint((650 - slider->Left()) * step / 4 + (step == 1 ? 2 : 0), 0);
-            QTest::mouseMove(window, QPoint(int(std::lround(p.x() * scale)), int(std::lround(p.y() * scale))));
+        QTest::mousePress(window, Qt::LeftButton, {}, at(picture, grab));
+        const QPoint start = picture->mapTo(form.get(), grab);
+        const int from = picture->Left();
+        for (int step = 1; step <= moves; ++step) {
+            QTest::mouseMove(window, shownAt(start + QPoint((left - from) * step / moves + (step == 1 ? 2 : 0), 0)));
+            if (paint)
+                QApplication::processEvents();
         }
-        QTest::mouseRelease(window, Qt::LeftButton, {}, at(form.get(), start + QPoint(650 - 510, 0)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, shownAt(start + QPoint(left - from, 0)));
+        if (paint)
+            QApplication::processEvents();
     }
 
     std::unique_ptr<TmainForm> form;
+    double scale;
     std::unique_ptr<ScaledWindow> host;
     QWindow *window = nullptr;
-    double scale = 1.0;
 };
 
 TEST(ScaledWindow, showsTheWholeWindowAtTheScale)
@@ -85,27 +100,121 @@ TEST(ScaledWindow, showsTheWholeWindowAtTheScale)
     EXPECT_EQ(shown.form->size(), QSize(1600, 800)) << "the window keeps its own size";
 }
 
-TEST(ScaledWindow, experimentOneGivesTheSameNumbersScaledAsUnscaled)
+// At each scale the window is shown at: at half size, on the laptop's screen
+// and on a smaller one.
+class AtScale : public testing::TestWithParam<double>
 {
-    ShownForm plain(false);
-    ShownForm scaled(true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(plain.window));
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    ScaledWindow, AtScale, testing::Values(Half, Laptop, Smaller), [](const testing::TestParamInfo<double> &scale) {
+        return scale.param == Half ? "half" : scale.param == Laptop ? "laptop" : "smaller";
+    });
+
+// Clicks and drags land on the elements they are aimed at: the page button,
+// the switch and the dragged picture, which takes the same place (to a pixel
+// of the window's own, the screen's being coarser) and gives the same
+// numbers as unscaled.
+TEST_P(AtScale, experimentOneGivesTheSameNumbersScaledAsUnscaled)
+{
+    ShownForm scaled(GetParam());
+    ShownForm plain(1.0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scaled.window));
-    for (ShownForm *each : {&plain, &scaled}) {
-        each->click(each->form->Btn_exp1, {80, 12});
-        each->click(each->form->Img_vkl, Grab::Switch);
-        each->dragSlider();
-    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plain.window));
+    scaled.click(scaled.form->Btn_exp1, {80, 12});
+    scaled.click(scaled.form->Img_vkl, Grab::Switch);
+    scaled.dragSlider();
+    plain.click(plain.form->Btn_exp1, {80, 12});
+    plain.click(plain.form->Img_vkl, Grab::Switch);
+    plain.drag(plain.form->Img_polz, Grab::Slider, scaled.form->Img_polz->Left(), 4);
+
     const ModuleState &a = plain.form->moduleState();
     const ModuleState &b = scaled.form->moduleState();
     EXPECT_EQ(scaled.form->GB2->width(), 1380) << "\"задание 1\" opened its page";
     EXPECT_EQ(b.Exp1Switch, 1) << "the switch took the click";
-    EXPECT_NE(scaled.form->Img_polz->Left(), 510) << "the slider moved";
+    EXPECT_LE(std::abs(scaled.form->Img_polz->Left() - 650), 1) << "the slider followed the pointer";
     EXPECT_EQ(scaled.form->Img_polz->Left(), plain.form->Img_polz->Left());
     EXPECT_EQ(b.MagnetShift, a.MagnetShift);
     EXPECT_EQ(b.MeterDeflection, a.MeterDeflection);
     EXPECT_EQ(b.Dragging, a.Dragging);
     EXPECT_EQ(scaled.form->Img_str->tip(), plain.form->Img_str->tip());
+}
+
+TEST_P(AtScale, experimentTwoGivesTheSameNumbersScaledAsUnscaled)
+{
+    ShownForm scaled(GetParam());
+    ShownForm plain(1.0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(scaled.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plain.window));
+    const QPoint grab = Grab::Magnet;
+    scaled.click(scaled.form->Button1, {80, 12});
+    scaled.click(scaled.form->Img_k, Grab::Switch);
+    scaled.drag(scaled.form->Img_mag, grab, 250, 5);
+    plain.click(plain.form->Button1, {80, 12});
+    plain.click(plain.form->Img_k, Grab::Switch);
+    plain.drag(plain.form->Img_mag, grab, scaled.form->Img_mag->Left(), 5);
+
+    const ModuleState &a = plain.form->moduleState();
+    const ModuleState &b = scaled.form->moduleState();
+    EXPECT_GT(scaled.form->GB3->width(), 0) << "the page of experiment 2 opened";
+    EXPECT_EQ(b.Exp2Switch, 1) << "the switch took the click";
+    EXPECT_LE(std::abs(scaled.form->Img_mag->Left() - 250), 1) << "the magnet followed the pointer";
+    EXPECT_EQ(scaled.form->Img_mag->Left(), plain.form->Img_mag->Left());
+    EXPECT_EQ(scaled.form->Img_r1->Left(), plain.form->Img_r1->Left());
+    EXPECT_EQ(b.CoilSwing, a.CoilSwing);
+    EXPECT_EQ(b.Dragging, a.Dragging);
+}
+
+// After any drags, painted step by step as the pupil makes them, the window
+// on the screen is exactly the window rendered afresh and shrunk whole: no
+// pixel left from an earlier step, no seam where a changed part meets the rest.
+TEST_P(AtScale, framesAfterDragsAreTheWholeWindowShrunkAfresh)
+{
+    ShownForm shown(GetParam());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window));
+    TmainForm &form = *shown.form;
+    const auto expectFresh = [&](const char *after) {
+        QApplication::processEvents();
+        const QImage screen
+            = shown.host->screen()->grabWindow(shown.host->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage render = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const Shrink shrink(render.size(), GetParam());
+        QImage fresh(shrink.size(), QImage::Format_RGB32);
+        shrink.shrink(render, fresh.rect(), fresh);
+        ASSERT_EQ(screen.size(), fresh.size());
+        QRect stale;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) != fresh.pixel(x, y))
+                    stale |= QRect(x, y, 1, 1);
+        EXPECT_TRUE(stale.isNull()) << after << ": pixels differ within " << stale.x() << "," << stale.y() << " "
+                                    << stale.width() << "x" << stale.height();
+    };
+    struct Drag
+    {
+        PictureElement *TmainForm::*picture;
+        QPoint grab;
+        int left;
+        int moves;
+    };
+    const Drag slider[] = {{&TmainForm::Img_polz, Grab::Slider, 710, 40}, {&TmainForm::Img_polz, Grab::Slider, 523, 13},
+        {&TmainForm::Img_polz, Grab::Slider, 611, 29}};
+    const Drag magnet[] = {{&TmainForm::Img_mag, Grab::Magnet, 350, 30}, {&TmainForm::Img_mag, Grab::Magnet, 231, 17},
+        {&TmainForm::Img_mag, Grab::Magnet, 297, 11}};
+
+    shown.click(form.Btn_exp1, {80, 12});
+    expectFresh("experiment 1 opened");
+    shown.click(form.Img_vkl, Grab::Switch);
+    for (const Drag &drag : slider) {
+        shown.drag(form.*drag.picture, drag.grab, drag.left, drag.moves, true);
+        expectFresh("the slider dragged");
+    }
+    shown.click(form.Button1, {80, 12});
+    shown.click(form.Img_k, Grab::Switch);
+    for (const Drag &drag : magnet) {
+        shown.drag(form.*drag.picture, drag.grab, drag.left, drag.moves, true);
+        expectFresh("the magnet dragged");
+    }
 }
 
 TEST(ScaledWindow, paintsTheWindowShrunkSmoothly)
@@ -149,29 +258,33 @@ TEST(ScaledWindow, escapeAndTheCloseBoxCloseBoth)
     }
 }
 
-} // namespace
-
-namespace {
-
-// What a screen reader is told of where an element is: in the scaled window,
-// the element as it appears on the screen, its place and its size scaled.
-TEST(ScaledWindow, tellsAScreenReaderWhereElementsAppear)
+// What a screen reader is told of where the window, its buttons, a page and
+// its elements are: in the scaled window, each as it appears on the screen,
+// its place and its size scaled.
+TEST_P(AtScale, tellsAScreenReaderWhereElementsAppear)
 {
-    ShownForm shown(true);
+    const double scale = GetParam();
+    ShownForm shown(scale);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window));
-    shown.click(shown.form->Btn_exp1, QPoint(80, 12));
-    for (const QWidget *element : {static_cast<const QWidget *>(shown.form->Img_magn),
-             static_cast<const QWidget *>(shown.form->Img_polz), static_cast<const QWidget *>(shown.form->GB2)}) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(element));
-        ASSERT_TRUE(accessible) << element->objectName().toStdString();
-        const QPoint topLeft = shown.window->mapToGlobal(shown.at(element, QPoint(0, 0)));
+    TmainForm &form = *shown.form;
+    shown.click(form.Btn_exp1, QPoint(80, 12));
+    const QWidget *told[] = {&form, form.Btn_tit, form.Btn_teor, form.Btn_exp1, form.Button1, form.Btn_vopr,
+        form.Btn_close, form.GB2, form.Img_magn, form.Img_polz};
+    for (const QWidget *widget : told) {
+        const std::string name = widget == &form ? "the window" : widget->objectName().toStdString();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
+        ASSERT_TRUE(accessible) << name;
+        const QPoint topLeft = shown.window->mapToGlobal(shown.at(widget, QPoint(0, 0)));
         const QRect expected(
-            topLeft, QSize(int(std::lround(element->width() * Half)), int(std::lround(element->height() * Half))));
-        const QRect told = accessible->rect();
-        EXPECT_LE((told.topLeft() - expected.topLeft()).manhattanLength(), 2) << element->objectName().toStdString();
-        EXPECT_LE(std::abs(told.width() - expected.width()) + std::abs(told.height() - expected.height()), 2)
-            << element->objectName().toStdString() << ": told " << told.width() << "x" << told.height();
+            topLeft, QSize(int(std::lround(widget->width() * scale)), int(std::lround(widget->height() * scale))));
+        const QRect rect = accessible->rect();
+        EXPECT_LE((rect.topLeft() - expected.topLeft()).manhattanLength(), 2) << name;
+        EXPECT_LE(std::abs(rect.width() - expected.width()) + std::abs(rect.height() - expected.height()), 2)
+            << name << ": told " << rect.width() << "x" << rect.height();
     }
+    const QRect window = QAccessible::queryAccessibleInterface(&form)->rect();
+    EXPECT_EQ(window, QRect(shown.host->mapToGlobal(QPoint(0, 0)), shown.host->size()))
+        << "the window is told where the scaled window is";
 }
 
 } // namespace

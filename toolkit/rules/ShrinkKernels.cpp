@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/rules/ShrinkKernels.h"
+
+#include <algorithm>
+
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(LAB11_PLAIN_SHRINK)
+#define LAB11_SHRINK_SSE2
+#include <emmintrin.h>
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(LAB11_SHRINK_NO_AVX2)
+#define LAB11_SHRINK_AVX2
+#include <immintrin.h>
+#endif
+#endif
+
+namespace ShrinkKernels {
+namespace {
+
+constexpr int BlendHalf = BlendUnit / 2;
+constexpr int BlendShift = 6; // log2(BlendUnit)
+
+[[maybe_unused]] void blendDownPlain(
+    const uchar *top, const uchar *bottom, int topWeight, int bottomWeight, int bytes, uchar *out)
+{
+    for (int byte = 0; byte < bytes; ++byte)
+        out[byte] = uchar((top[byte] * topWeight + bottom[byte] * bottomWeight + BlendHalf) >> BlendShift);
+}
+
+// Channel by channel in the order of the bytes in memory.
+[[maybe_unused]] void blendAcrossPlain(
+    const uchar *blended, const BlendTaps &across, int left, int count, uint32_t *out)
+{
+    for (int x = left; x < left + count; ++x) {
+        const uchar *columns = blended + across.first[x] * 4;
+        const int16_t *weights = across.weights + x * 2;
+        auto *bytes = reinterpret_cast<uchar *>(out + x);
+        for (int channel = 0; channel < 4; ++channel)
+            bytes[channel]
+                = uchar((columns[channel] * weights[0] + columns[4 + channel] * weights[1] + BlendHalf) >> BlendShift);
+    }
+}
+
+[[maybe_unused]] void sumDownPlain(
+    const uchar *const *lines, const int16_t *weights, int rows, int bytes, int16_t *sums)
+{
+    for (int byte = 0; byte < bytes; ++byte) {
+        int sum = 0;
+        for (int row = 0; row < rows; ++row)
+            sum += weights[row] * lines[row][byte];
+        sums[byte] = int16_t(sum);
+    }
+}
+
+// Channel by channel in the order of the bytes in memory.
+[[maybe_unused]] void sumAcrossPlain(const int16_t *sums, const Across &across, int left, int count, uint32_t *out)
+{
+    for (int x = left; x < left + count; ++x) {
+        const int16_t *columns = sums + across.first[x] * 4;
+        const int16_t *weights = across.weights + x * across.stride;
+        auto *bytes = reinterpret_cast<uchar *>(out + x);
+        for (int channel = 0; channel < 4; ++channel) {
+            int sum = 1 << (Shift - 1);
+            for (int tap = 0; tap < across.taps[x]; ++tap)
+                sum += weights[tap] * columns[tap * 4 + channel];
+            bytes[channel] = uchar(std::clamp(sum >> Shift, 0, 255));
+        }
+    }
+}
+
+#ifdef LAB11_SHRINK_SSE2
+template<int Rows> void sumRows(const uchar *const *lines, const int16_t *weights, int rows, int bytes, int16_t *sums)
+{
+    const int count = Rows > 0 ? Rows : rows;
+    const __m128i zero = _mm_setzero_si128();
+    int byte = 0;
+    for (; byte + 16 <= bytes; byte += 16) {
+        __m128i low = zero;
+        __m128i high = zero;
+        for (int row = 0; row < count; ++row) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lines[row] + byte));
+            const __m128i weight = _mm_set1_epi16(weights[row]);
+            low = _mm_add_epi16(low, _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), weight));
+            high = _mm_add_epi16(high, _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), weight));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(sums + byte), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(sums + byte + 8), high);
+    }
+    for (; byte < bytes; ++byte) {
+        int sum = 0;
+        for (int row = 0; row < count; ++row)
+            sum += weights[row] * lines[row][byte];
+        sums[byte] = int16_t(sum);
+    }
+}
+
+void sumDownSse2(const uchar *const *lines, const int16_t *weights, int rows, int bytes, int16_t *sums)
+{
+    switch (rows) {
+    case 1:
+        return sumRows<1>(lines, weights, rows, bytes, sums);
+    case 2:
+        return sumRows<2>(lines, weights, rows, bytes, sums);
+    case 3:
+        return sumRows<3>(lines, weights, rows, bytes, sums);
+    default:
+        return sumRows<0>(lines, weights, rows, bytes, sums);
+    }
+}
+
+// One pixel of the result from the sums of its columns: two neighbouring
+// columns at a time, their channels interleaved, weighted and added in one
+// step.
+template<int Pairs> inline __m128i onePixel(const int16_t *sums, const Across &across, int x)
+{
+    const int count = Pairs > 0 ? Pairs : across.pairCount;
+    const int16_t *columns = sums + across.first[x] * 4;
+    __m128i total = _mm_set1_epi32(1 << (Shift - 1));
+    for (int pair = 0; pair < count; ++pair) {
+        const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i *>(columns + pair * 8));
+        const __m128i interleaved = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+        const __m128i weight
+            = _mm_loadu_si128(reinterpret_cast<const __m128i *>(across.pairs + (pair * across.length + x) * 4));
+        total = _mm_add_epi32(total, _mm_madd_epi16(interleaved, weight));
+    }
+    return _mm_srai_epi32(total, Shift);
+}
+
+template<int Pairs> void sumColumns(const int16_t *sums, const Across &across, int x, int end, uint32_t *out)
+{
+    for (; x + 4 <= end; x += 4) {
+        const __m128i low = _mm_packs_epi32(onePixel<Pairs>(sums, across, x), onePixel<Pairs>(sums, across, x + 1));
+        const __m128i high
+            = _mm_packs_epi32(onePixel<Pairs>(sums, across, x + 2), onePixel<Pairs>(sums, across, x + 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(low, high));
+    }
+    for (; x < end; ++x) {
+        const __m128i one = _mm_packs_epi32(onePixel<Pairs>(sums, across, x), _mm_setzero_si128());
+        out[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(one, one)));
+    }
+}
+
+void sumAcrossSse2(const int16_t *sums, const Across &across, int left, int count, uint32_t *out)
+{
+    switch (across.pairCount) {
+    case 1:
+        return sumColumns<1>(sums, across, left, left + count, out);
+    case 2:
+        return sumColumns<2>(sums, across, left, left + count, out);
+    default:
+        return sumColumns<0>(sums, across, left, left + count, out);
+    }
+}
+#endif
+
+#ifdef LAB11_SHRINK_SSE2
+void blendDownSse2(const uchar *top, const uchar *bottom, int topWeight, int bottomWeight, int bytes, uchar *out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper = _mm_set1_epi16(short(topWeight));
+    const __m128i lower = _mm_set1_epi16(short(bottomWeight));
+    const __m128i half = _mm_set1_epi16(BlendHalf);
+    const auto blend = [&](__m128i a, __m128i b) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, upper), _mm_mullo_epi16(b, lower)), half), BlendShift);
+    };
+    int byte = 0;
+    for (; byte + 16 <= bytes; byte += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(top + byte));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bottom + byte));
+        const __m128i low = blend(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + byte), _mm_packus_epi16(low, high));
+    }
+    blendDownPlain(top + byte, bottom + byte, topWeight, bottomWeight, bytes - byte, out + byte);
+}
+
+// One pixel: it and the next column as sixteen-bit channels, interleaved,
+// weighted and added in one step.
+inline __m128i blendOne(const uchar *blended, const BlendTaps &across, int x)
+{
+    const __m128i two = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i *>(blended + across.first[x] * 4)), _mm_setzero_si128());
+    const __m128i interleaved = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+    const __m128i summed = _mm_madd_epi16(interleaved, _mm_set1_epi32(across.pairs[x]));
+    return _mm_srli_epi32(_mm_add_epi32(summed, _mm_set1_epi32(BlendHalf)), BlendShift);
+}
+
+void blendAcrossSse2(const uchar *blended, const BlendTaps &across, int x, int end, uint32_t *out)
+{
+    for (; x + 4 <= end; x += 4) {
+        const __m128i low = _mm_packs_epi32(blendOne(blended, across, x), blendOne(blended, across, x + 1));
+        const __m128i high = _mm_packs_epi32(blendOne(blended, across, x + 2), blendOne(blended, across, x + 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(low, high));
+    }
+    for (; x < end; ++x) {
+        const __m128i one = _mm_packs_epi32(blendOne(blended, across, x), _mm_setzero_si128());
+        out[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(one, one)));
+    }
+}
+#endif
+
+#ifdef LAB11_SHRINK_AVX2
+// Thirty-two bytes of the rows at a time: the bytes of the two interleaved,
+// multiplied by their weights and added in one step.
+__attribute__((target("avx2"))) void blendDownAvx2(
+    const uchar *top, const uchar *bottom, int topWeight, int bottomWeight, int bytes, uchar *out)
+{
+    const __m256i weights = _mm256_set1_epi16(short(topWeight | (bottomWeight << 8)));
+    // Multiplied by it and halved with rounding, a sum is divided by 64, rounded.
+    const __m256i divide = _mm256_set1_epi16(1 << (15 - BlendShift));
+    int byte = 0;
+    for (; byte + 32 <= bytes; byte += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(top + byte));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bottom + byte));
+        // Rows alike, as a page's ground is, blend to themselves.
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + byte), a);
+            continue;
+        }
+        const __m256i low = _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), weights), divide);
+        const __m256i high = _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), weights), divide);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + byte), _mm256_packus_epi16(low, high));
+    }
+    // Out of the wide registers before the narrow code, which would wait on
+    // their upper halves.
+    _mm256_zeroupper();
+    blendDownSse2(top + byte, bottom + byte, topWeight, bottomWeight, bytes - byte, out + byte);
+}
+
+// Four pixels: the eight columns they are made of picked in pairs, the
+// bytes of each pair interleaved, weighted and added in one step; x and x + 1
+// come out in the low half, x + 2 and x + 3 in the high one.
+__attribute__((target("avx2"))) inline __m256i blendFour(const uchar *blended, const BlendTaps &across, int x)
+{
+    const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(blended + across.first[x] * 4));
+    const __m256i pairs = _mm256_permutevar8x32_epi32(
+        eight, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(across.fourColumns + x * 8)));
+    const __m256i interleave = _mm256_setr_epi8(
+        0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i summed = _mm256_maddubs_epi16(_mm256_shuffle_epi8(pairs, interleave),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(across.fourWeights + x * 32)));
+    return _mm256_mulhrs_epi16(summed, _mm256_set1_epi16(1 << (15 - BlendShift)));
+}
+
+__attribute__((target("avx2"))) void blendAcrossAvx2(
+    const uchar *blended, const BlendTaps &across, int x, int count, uint32_t *out)
+{
+    const int end = x + count;
+    for (; x + 8 <= end; x += 8) {
+        const __m256i packed = _mm256_packus_epi16(blendFour(blended, across, x), blendFour(blended, across, x + 4));
+        // Packed, the pairs of pixels lie as x, x + 4, x + 2, x + 6.
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i *>(out + x), _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+    }
+    if (x + 4 <= end) {
+        const __m256i four = blendFour(blended, across, x);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(four, four), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm256_castsi256_si128(packed));
+        x += 4;
+    }
+    _mm256_zeroupper();
+    blendAcrossSse2(blended, across, x, end, out);
+}
+
+// The same, sixteen bytes of a row and two pixels of the result at a time.
+template<int Rows>
+__attribute__((target("avx2"))) void sumRowsWide(
+    const uchar *const *lines, const int16_t *weights, int rows, int bytes, int16_t *sums)
+{
+    const int count = Rows > 0 ? Rows : rows;
+    int byte = 0;
+    for (; byte + 16 <= bytes; byte += 16) {
+        __m256i total = _mm256_setzero_si256();
+        for (int row = 0; row < count; ++row) {
+            const __m256i pixels
+                = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(lines[row] + byte)));
+            total = _mm256_add_epi16(total, _mm256_mullo_epi16(pixels, _mm256_set1_epi16(weights[row])));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(sums + byte), total);
+    }
+    for (; byte < bytes; ++byte) {
+        int sum = 0;
+        for (int row = 0; row < count; ++row)
+            sum += weights[row] * lines[row][byte];
+        sums[byte] = int16_t(sum);
+    }
+}
+
+__attribute__((target("avx2"))) void sumDownAvx2(
+    const uchar *const *lines, const int16_t *weights, int rows, int bytes, int16_t *sums)
+{
+    switch (rows) {
+    case 1:
+        return sumRowsWide<1>(lines, weights, rows, bytes, sums);
+    case 2:
+        return sumRowsWide<2>(lines, weights, rows, bytes, sums);
+    case 3:
+        return sumRowsWide<3>(lines, weights, rows, bytes, sums);
+    default:
+        return sumRowsWide<0>(lines, weights, rows, bytes, sums);
+    }
+}
+
+// Pixels x and x + 1, one in each half of the register.
+template<int Pairs>
+__attribute__((target("avx2"))) inline __m256i twoPixels(const int16_t *sums, const Across &across, int x)
+{
+    const int count = Pairs > 0 ? Pairs : across.pairCount;
+    const int16_t *first = sums + across.first[x] * 4;
+    const int16_t *second = sums + across.first[x + 1] * 4;
+    __m256i total = _mm256_set1_epi32(1 << (Shift - 1));
+    for (int pair = 0; pair < count; ++pair) {
+        __m256i two = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(first + pair * 8))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(second + pair * 8)), 1);
+        two = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 8));
+        const __m256i weight
+            = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(across.pairs + (pair * across.length + x) * 4));
+        total = _mm256_add_epi32(total, _mm256_madd_epi16(two, weight));
+    }
+    return _mm256_srai_epi32(total, Shift);
+}
+
+template<int Pairs>
+__attribute__((target("avx2"))) void sumColumnsWide(
+    const int16_t *sums, const Across &across, int x, int end, uint32_t *out)
+{
+    // Packed, the pixels come out as x, x + 2, x + 4, x + 6 in the low half
+    // and x + 1, x + 3, x + 5, x + 7 in the high one.
+    const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    for (; x + 8 <= end; x += 8) {
+        const __m256i low
+            = _mm256_packs_epi32(twoPixels<Pairs>(sums, across, x), twoPixels<Pairs>(sums, across, x + 2));
+        const __m256i high
+            = _mm256_packs_epi32(twoPixels<Pairs>(sums, across, x + 4), twoPixels<Pairs>(sums, across, x + 6));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i *>(out + x), _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), inOrder));
+    }
+    sumColumns<Pairs>(sums, across, x, end, out);
+}
+
+__attribute__((target("avx2"))) void sumAcrossAvx2(
+    const int16_t *sums, const Across &across, int left, int count, uint32_t *out)
+{
+    switch (across.pairCount) {
+    case 1:
+        return sumColumnsWide<1>(sums, across, left, left + count, out);
+    case 2:
+        return sumColumnsWide<2>(sums, across, left, left + count, out);
+    default:
+        return sumColumnsWide<0>(sums, across, left, left + count, out);
+    }
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+} // namespace
+
+BlendDown blendDown()
+{
+#ifdef LAB11_SHRINK_AVX2
+    if (hasAvx2())
+        return blendDownAvx2;
+#endif
+#ifdef LAB11_SHRINK_SSE2
+    return blendDownSse2;
+#else
+    return blendDownPlain;
+#endif
+}
+
+bool blendsFourAtATime()
+{
+#ifdef LAB11_SHRINK_AVX2
+    return hasAvx2();
+#else
+    return false;
+#endif
+}
+
+BlendAcross blendAcross(bool fourAtATime)
+{
+#ifdef LAB11_SHRINK_AVX2
+    if (fourAtATime && hasAvx2())
+        return blendAcrossAvx2;
+#endif
+    (void)fourAtATime;
+#ifdef LAB11_SHRINK_SSE2
+    return [](const uchar *blended, const BlendTaps &across, int left, int count, uint32_t *out) {
+        blendAcrossSse2(blended, across, left, left + count, out);
+    };
+#else
+    return blendAcrossPlain;
+#endif
+}
+
+SumDown sumDown()
+{
+#ifdef LAB11_SHRINK_AVX2
+    if (hasAvx2())
+        return sumDownAvx2;
+#endif
+#ifdef LAB11_SHRINK_SSE2
+    return sumDownSse2;
+#else
+    return sumDownPlain;
+#endif
+}
+
+SumAcross sumAcross()
+{
+#ifdef LAB11_SHRINK_AVX2
+    if (hasAvx2())
+        return sumAcrossAvx2;
+#endif
+#ifdef LAB11_SHRINK_SSE2
+    return sumAcrossSse2;
+#else
+    return sumAcrossPlain;
+#endif
+}
+
+} // namespace ShrinkKernels
