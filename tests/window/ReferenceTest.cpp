@@ -19,7 +19,8 @@ namespace {
 
 // One state of a page, reached through the mouse as a pupil reaches it: the
 // page's button, then the clicks in their order (a switch at its lever, a
-// button in its middle), then the draggable picture pulled to a Left.
+// button in its middle), then the draggable picture taken at its grab point
+// and pulled to a Left.
 struct PageState
 {
     const char *name; // also the reference's file name
@@ -28,6 +29,7 @@ struct PageState
     const char *pageButton = nullptr; // none: the window as it starts
     std::vector<const char *> clicks = {};
     const char *dragged = nullptr;
+    QPoint grab = {};
     int left = 0;
 };
 
@@ -41,27 +43,33 @@ const PageState States[] = {
     {"procedure", "GB1", "as shown", "Btn_teor"},
     {"questions", "GB4", "as shown", "Btn_vopr"},
     {"experiment1_rest", "GB2", "at rest", "Btn_exp1"},
-    {"experiment1_open_slider650", "GB2", "circuit open, slider dragged to 650", "Btn_exp1", {}, "Img_polz", 650},
+    {"experiment1_open_slider650", "GB2", "circuit open, slider dragged to 650", "Btn_exp1", {}, "Img_polz",
+        Grab::Slider, 650},
     {"experiment1_closed_slider510", "GB2", "circuit closed, slider at 510", "Btn_exp1", {"Img_vkl"}},
-    {"experiment1_closed_slider600", "GB2", "circuit closed, slider at 600", "Btn_exp1", {"Img_vkl"}, "Img_polz", 600},
-    {"experiment1_closed_slider710", "GB2", "circuit closed, slider at 710", "Btn_exp1", {"Img_vkl"}, "Img_polz", 710},
+    {"experiment1_closed_slider600", "GB2", "circuit closed, slider at 600", "Btn_exp1", {"Img_vkl"}, "Img_polz",
+        Grab::Slider, 600},
+    {"experiment1_closed_slider710", "GB2", "circuit closed, slider at 710", "Btn_exp1", {"Img_vkl"}, "Img_polz",
+        Grab::Slider, 710},
     {"experiment1_reversed_open", "GB2", "current reversed, circuit open", "Btn_exp1", {"SpeedButton1"}},
     {"experiment1_reversed_closed_slider600", "GB2", "current reversed, circuit closed, slider at 600", "Btn_exp1",
-        {"SpeedButton1", "Img_vkl"}, "Img_polz", 600},
+        {"SpeedButton1", "Img_vkl"}, "Img_polz", Grab::Slider, 600},
     {"experiment1_reversed_closed_slider710", "GB2", "current reversed, circuit closed, slider at 710", "Btn_exp1",
-        {"SpeedButton1", "Img_vkl"}, "Img_polz", 710},
+        {"SpeedButton1", "Img_vkl"}, "Img_polz", Grab::Slider, 710},
     {"experiment2_rest", "GB3", "at rest", "Button1"},
-    {"experiment2_open_magnet230", "GB3", "switch open, magnet dragged to 230", "Button1", {}, "Img_mag", 230},
+    {"experiment2_open_magnet230", "GB3", "switch open, magnet dragged to 230", "Button1", {}, "Img_mag", Grab::Magnet,
+        230},
     {"experiment2_closed_magnet350", "GB3", "switch closed, magnet at 350", "Button1", {"Img_k"}},
-    {"experiment2_closed_magnet290", "GB3", "switch closed, magnet at 290", "Button1", {"Img_k"}, "Img_mag", 290},
-    {"experiment2_closed_magnet230", "GB3", "switch closed, magnet at 230", "Button1", {"Img_k"}, "Img_mag", 230},
+    {"experiment2_closed_magnet290", "GB3", "switch closed, magnet at 290", "Button1", {"Img_k"}, "Img_mag",
+        Grab::Magnet, 290},
+    {"experiment2_closed_magnet230", "GB3", "switch closed, magnet at 230", "Button1", {"Img_k"}, "Img_mag",
+        Grab::Magnet, 230},
     {"experiment2_closed_reversed_magnet230", "GB3", "current reversed, switch closed, magnet at 230", "Button1",
-        {"SpeedButton2", "Img_k"}, "Img_mag", 230},
+        {"SpeedButton2", "Img_k"}, "Img_mag", Grab::Magnet, 230},
     {"experiment2_closed_poles_magnet230", "GB3", "poles swapped, switch closed, magnet at 230", "Button1",
-        {"SpeedButton3", "Img_k"}, "Img_mag", 230},
+        {"SpeedButton3", "Img_k"}, "Img_mag", Grab::Magnet, 230},
     {"experiment2_closed_reversed_poles_magnet230", "GB3",
         "current reversed and poles swapped, switch closed, magnet at 230", "Button1",
-        {"SpeedButton2", "SpeedButton3", "Img_k"}, "Img_mag", 230},
+        {"SpeedButton2", "SpeedButton3", "Img_k"}, "Img_mag", Grab::Magnet, 230},
 };
 
 QString referencePath(const char *name)
@@ -115,8 +123,7 @@ TEST_P(PaintedReference, matchesTheReviewedPicture)
             click(element);
     }
     if (s.dragged)
-        dragTo(form->element(s.dragged),
-            QLatin1String(s.dragged) == QLatin1String("Img_polz") ? Grab::Slider : Grab::Magnet, s.left);
+        dragTo(form->element(s.dragged), s.grab, s.left);
     rest();
     ASSERT_EQ(shownPage()->objectName(), QLatin1String(s.page));
     const QImage painted = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
