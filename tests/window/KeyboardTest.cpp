@@ -195,6 +195,39 @@ INSTANTIATE_TEST_SUITE_P(Layouts, Letters,
         LetterCase {"otherLetter", "а", 0, 1, 0, 1, 1}),
     [](const testing::TestParamInfo<LetterCase> &info) { return std::string(info.param.name); });
 
+// A letter held down repeats; the switch it works takes the first press only.
+TEST_F(Keyboard, aHeldLetterWorksItsSwitchOnce)
+{
+    click(form->Btn_exp1);
+    for (bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("к"), repeated);
+        QApplication::sendEvent(window(), &press);
+    }
+    EXPECT_EQ(state().Exp1Switch, 1);
+}
+
+class KeysWithModifier : public Keyboard, public testing::WithParamInterface<Qt::KeyboardModifier>
+{
+};
+
+// Ctrl, Alt and Meta keep their keys for the desktop: with one held, the
+// experiment keys move nothing and work nothing.
+TEST_P(KeysWithModifier, leaveTheExperimentAlone)
+{
+    click(form->Btn_exp1);
+    const Scene before = scene(form->GB2);
+    for (Qt::Key each : {Qt::Key_End, Qt::Key_Right, Qt::Key_PageUp})
+        QTest::keyClick(window(), each, GetParam());
+    QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QStringLiteral("к"), GetParam());
+    EXPECT_TRUE(scene(form->GB2).numbers == before.numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, KeysWithModifier,
+    testing::Values(Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier),
+    [](const testing::TestParamInfo<Qt::KeyboardModifier> &info) {
+        return info.param == Qt::ControlModifier ? "ctrl" : info.param == Qt::AltModifier ? "alt" : "meta";
+    });
+
 TEST_F(Keyboard, readingPagesIgnoreTheExperimentKeys)
 {
     click(form->Btn_exp1);
