@@ -100,6 +100,33 @@ TEST_P(Shrinking, partsShrunkAgainAfterChangesEqualTheWholeShrunkAfresh)
     EXPECT_EQ(shown, shrunkWhole(shrink, source));
 }
 
+// A part alone, of any width, at either edge or between, comes out exactly
+// as the same pixels of the whole, every one of them, and nothing beside it
+// is touched: the narrow and the last pixels of a row are made in other
+// ways than the rest.
+TEST_P(Shrinking, aPartAloneEqualsTheSamePixelsOfTheWhole)
+{
+    const ShrinkCase c = GetParam();
+    const Shrink shrink(c.source, c.scale);
+    const QImage source = noise(c.source, 9);
+    const QImage whole = shrunkWhole(shrink, source);
+    const int height = std::min(c.shrunk.height(), 3);
+    for (int width = 1; width <= std::min(c.shrunk.width(), 19); ++width) {
+        for (const int left : {0, (c.shrunk.width() - width) / 2 + 1, c.shrunk.width() - width}) {
+            const QRect part(std::min(left, c.shrunk.width() - width), c.shrunk.height() - height, width, height);
+            QImage shown(c.shrunk, QImage::Format_RGB32);
+            shown.fill(Qt::magenta);
+            shrink.shrink(source, part, shown);
+            QImage expected(c.shrunk, QImage::Format_RGB32);
+            expected.fill(Qt::magenta);
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::copy_n(reinterpret_cast<const QRgb *>(whole.constScanLine(y)) + part.left(), width,
+                    reinterpret_cast<QRgb *>(expected.scanLine(y)) + part.left());
+            EXPECT_EQ(shown, expected) << width << " pixels from " << part.left();
+        }
+    }
+}
+
 // Where a change cannot reach, nothing is shrunk anew: a one-pixel change
 // reaches the result's pixels over it and at most one more on each side.
 TEST_P(Shrinking, aChangeReachesOnlyThePixelsNearIt)

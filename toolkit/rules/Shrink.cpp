@@ -96,7 +96,6 @@ Shrink::Shrink(QSize source, double scale)
     , m_lines(size_t(m_down.stride))
     , m_sumDown(ShrinkKernels::sumDown())
     , m_sumAcross(ShrinkKernels::sumAcross())
-    , m_blendDown(ShrinkKernels::blendDown())
 {
     const auto word
         = [](const int16_t *two) { return int32_t(uint32_t(uint16_t(two[0])) | (uint32_t(uint16_t(two[1])) << 16)); };
@@ -105,7 +104,7 @@ Shrink::Shrink(QSize source, double scale)
             m_pairWeights[size_t(pixel)] = word(m_across.weightsOf(pixel));
         if (ShrinkKernels::blendsFourAtATime())
             takeFourAtATime();
-        m_blendAcross = ShrinkKernels::blendAcross(!m_fourColumns.empty());
+        m_blend = ShrinkKernels::blend(!m_fourColumns.empty());
         return;
     }
     for (int pixel = 0; pixel < m_across.length(); ++pixel) {
@@ -116,13 +115,17 @@ Shrink::Shrink(QSize source, double scale)
 }
 
 // For each pixel, the columns of it and the three after it, as eight
-// counted from its first: none if any four take more than eight.
+// counted from its first: none if any four take more than eight. Those eight
+// are read straight from the source's rows, so they are taken only where
+// the row has eight columns from the pixel's first on.
 void Shrink::takeFourAtATime()
 {
     const int length = m_across.length();
     for (int pixel = 0; pixel + 3 < length; ++pixel)
         if (m_across.last(pixel + 3) - m_across.first[size_t(pixel)] > 7)
             return;
+    while (m_fourEnd + 3 < length && m_across.first[size_t(m_fourEnd)] + 8 <= m_across.sourceLength)
+        ++m_fourEnd;
     m_fourColumns.assign(size_t(length) * 8, 0);
     m_fourWeights.assign(size_t(length) * 32, 0);
     for (int pixel = 0; pixel + 3 < length; ++pixel) {
@@ -186,35 +189,29 @@ void Shrink::shrink(const QImage &source, const QRect &area, QImage &target) con
     if (within.isEmpty() || source.size() != sourceSize() || target.size() != size() || source.depth() != 32
         || target.depth() != 32)
         return;
+    if (m_blends)
+        return blend(source, within, target);
     const Source pixels {source.constBits(), source.bytesPerLine()};
     uchar *rows = target.bits();
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        shrinkRow(pixels, y, within.left(), within.right(),
-            reinterpret_cast<uint32_t *>(rows + qsizetype(y) * target.bytesPerLine()));
+    const int from = m_across.first[size_t(within.left())];
+    const int bytes = (m_across.last(within.right()) - from + 1) * 4;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        sumDown(pixels, y, from, bytes);
+        sumAcross(
+            within.left(), within.right(), reinterpret_cast<uint32_t *>(rows + qsizetype(y) * target.bytesPerLine()));
+    }
 }
 
-// One row of the result: first each source column under it blended or
-// summed down, then those across.
-void Shrink::shrinkRow(Source source, int y, int left, int right, uint32_t *row) const
+// The whole area at once: a call for each row would cost more than the
+// narrow areas a drag paints anew take to blend.
+void Shrink::blend(const QImage &source, const QRect &area, QImage &target) const
 {
-    const int from = m_across.first[size_t(left)];
-    int bytes = (m_across.last(right) - from + 1) * 4;
-    if (!m_blends) {
-        sumDown(source, y, from, bytes);
-        return sumAcross(left, right, row);
-    }
-    // Blended on to the next whole 32 bytes where the row goes on so far, into
-    // the columns to spare: a blend of whole blocks costs less than one
-    // with a tail.
-    bytes = std::min((bytes + 31) / 32 * 32, (m_across.sourceLength - from) * 4);
-    const uchar *top = source.bits + qsizetype(m_down.first[size_t(y)]) * source.bytesPerLine + from * 4;
-    const int16_t *weights = m_down.weightsOf(y);
-    const bool two = m_down.taps[size_t(y)] == 2;
-    m_blendDown(top, two ? top + source.bytesPerLine : top, weights[0], two ? weights[1] : 0, bytes,
-        m_blended.data() + from * 4);
-    const ShrinkKernels::BlendTaps across {m_across.first.data(), m_across.weights.data(), m_pairWeights.data(),
-        m_fourColumns.empty() ? nullptr : m_fourColumns.data(), m_fourWeights.data()};
-    m_blendAcross(m_blended.data(), across, left, right - left + 1, row);
+    const ShrinkKernels::BlendArea blended {source.constBits(), source.bytesPerLine(), m_across.sourceLength,
+        m_down.first.data(), m_down.weights.data(),
+        {m_across.first.data(), m_across.weights.data(), m_pairWeights.data(),
+            m_fourColumns.empty() ? nullptr : m_fourColumns.data(), m_fourWeights.data(), m_fourEnd},
+        area.left(), area.top(), area.width(), area.height(), target.bits(), target.bytesPerLine(), m_blended.data()};
+    m_blend(blended);
 }
 
 void Shrink::sumDown(Source source, int y, int from, int bytes) const

@@ -69,7 +69,7 @@ private:
     };
 
     bool columnsReached(int left, int right, int &first, int &last) const;
-    void shrinkRow(Source source, int y, int left, int right, uint32_t *row) const;
+    void blend(const QImage &source, const QRect &area, QImage &target) const;
     void takeFourAtATime();
     void sumDown(Source source, int y, int from, int bytes) const;
     void sumAcross(int left, int right, uint32_t *out) const;
@@ -83,11 +83,11 @@ private:
     std::vector<int32_t> m_pairWeights;
     std::vector<int32_t> m_fourColumns; // blending four pixels at a time (ShrinkKernels::BlendTaps)
     std::vector<int8_t> m_fourWeights;
+    int m_fourEnd = 0;
     mutable std::vector<int16_t> m_sums; // one row's columns summed down, column by column
     mutable std::vector<uchar> m_blended; // or blended, with eight columns to spare
     mutable std::vector<const uchar *> m_lines; // the source rows under it
     ShrinkKernels::SumDown m_sumDown = nullptr;
     ShrinkKernels::SumAcross m_sumAcross = nullptr;
-    ShrinkKernels::BlendDown m_blendDown = nullptr;
-    ShrinkKernels::BlendAcross m_blendAcross = nullptr;
+    ShrinkKernels::Blend m_blend = nullptr;
 };

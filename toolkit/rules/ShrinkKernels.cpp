@@ -26,10 +26,9 @@ constexpr int BlendShift = 6; // log2(BlendUnit)
 }
 
 // Channel by channel in the order of the bytes in memory.
-[[maybe_unused]] void blendAcrossPlain(
-    const uchar *blended, const BlendTaps &across, int left, int count, uint32_t *out)
+[[maybe_unused]] void blendAcrossPlain(const uchar *blended, const BlendTaps &across, int x, int end, uint32_t *out)
 {
-    for (int x = left; x < left + count; ++x) {
+    for (; x < end; ++x) {
         const uchar *columns = blended + across.first[x] * 4;
         const int16_t *weights = across.weights + x * 2;
         auto *bytes = reinterpret_cast<uchar *>(out + x);
@@ -37,6 +36,48 @@ constexpr int BlendShift = 6; // log2(BlendUnit)
             bytes[channel]
                 = uchar((columns[channel] * weights[0] + columns[4 + channel] * weights[1] + BlendHalf) >> BlendShift);
     }
+}
+
+// A rectangle a row at a time: the row's two source rows blended into
+// area.blended, then its pixels across from that.
+template<void (*blendDown)(const uchar *, const uchar *, int, int, int, uchar *),
+    void (*blendAcross)(const uchar *, const BlendTaps &, int, int, uint32_t *)>
+void blendInTwoSteps(const BlendArea &area)
+{
+    const int from = area.across.first[area.left];
+    // Blended on to the next whole 32 bytes where the row goes on so far, into
+    // the columns to spare: a blend of whole blocks costs less than one with
+    // a tail.
+    const int columns = area.across.first[area.left + area.width - 1] + 2 - from;
+    const int bytes = std::min((columns * 4 + 31) / 32 * 32, (area.sourceLength - from) * 4);
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const int16_t *weights = area.rowWeights + y * 2;
+        const uchar *top = area.source + qsizetype(area.firstRow[y]) * area.sourceBytesPerLine + from * 4;
+        blendDown(top, weights[1] ? top + area.sourceBytesPerLine : top, weights[0], weights[1], bytes,
+            area.blended + from * 4);
+        blendAcross(area.blended, area.across, area.left, area.left + area.width,
+            reinterpret_cast<uint32_t *>(area.target + qsizetype(y) * area.targetBytesPerLine));
+    }
+}
+
+// Pixel x of a row straight from the two source rows it is made of: the two
+// columns blended down, each rounded, then across, as in two steps.
+[[maybe_unused]] uint32_t blendPixel(
+    const uchar *top, const uchar *bottom, const int16_t *rowWeights, const BlendTaps &across, int x)
+{
+    const uchar *upper = top + across.first[x] * 4;
+    const uchar *lower = bottom + across.first[x] * 4;
+    const int16_t *weights = across.weights + x * 2;
+    const auto down = [&](int byte) {
+        return (upper[byte] * rowWeights[0] + lower[byte] * rowWeights[1] + BlendHalf) >> BlendShift;
+    };
+    uint32_t pixel = 0;
+    auto *bytes = reinterpret_cast<uchar *>(&pixel);
+    // The column after the last of a row weighs nothing and is not there.
+    for (int channel = 0; channel < 4; ++channel)
+        bytes[channel] = uchar(
+            (down(channel) * weights[0] + (weights[1] ? down(4 + channel) * weights[1] : 0) + BlendHalf) >> BlendShift);
+    return pixel;
 }
 
 [[maybe_unused]] void sumDownPlain(
@@ -199,41 +240,30 @@ void blendAcrossSse2(const uchar *blended, const BlendTaps &across, int x, int e
 #endif
 
 #ifdef LAB11_SHRINK_AVX2
-// Thirty-two bytes of the rows at a time: the bytes of the two interleaved,
-// multiplied by their weights and added in one step.
-__attribute__((target("avx2"))) void blendDownAvx2(
-    const uchar *top, const uchar *bottom, int topWeight, int bottomWeight, int bytes, uchar *out)
+// Eight pixels of two source rows blended down: the bytes of the two
+// interleaved, multiplied by the weights of their rows (a pair of bytes in
+// every word) and added in one step.
+__attribute__((target("avx2"))) inline __m256i blendEightDown(const uchar *top, const uchar *bottom, __m256i weights)
 {
-    const __m256i weights = _mm256_set1_epi16(short(topWeight | (bottomWeight << 8)));
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(top));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bottom));
     // Multiplied by it and halved with rounding, a sum is divided by 64, rounded.
     const __m256i divide = _mm256_set1_epi16(1 << (15 - BlendShift));
-    int byte = 0;
-    for (; byte + 32 <= bytes; byte += 32) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(top + byte));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bottom + byte));
-        // Rows alike, as a page's ground is, blend to themselves.
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + byte), a);
-            continue;
-        }
-        const __m256i low = _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), weights), divide);
-        const __m256i high = _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), weights), divide);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + byte), _mm256_packus_epi16(low, high));
-    }
-    // Out of the wide registers before the narrow code, which would wait on
-    // their upper halves.
-    _mm256_zeroupper();
-    blendDownSse2(top + byte, bottom + byte, topWeight, bottomWeight, bytes - byte, out + byte);
+    const __m256i low = _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), weights), divide);
+    const __m256i high = _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), weights), divide);
+    return _mm256_packus_epi16(low, high);
 }
 
-// Four pixels: the eight columns they are made of picked in pairs, the
+// Four pixels of the result, x to x + 3, straight from the source rows: the
+// eight columns they are made of blended down, then picked in pairs, the
 // bytes of each pair interleaved, weighted and added in one step; x and x + 1
 // come out in the low half, x + 2 and x + 3 in the high one.
-__attribute__((target("avx2"))) inline __m256i blendFour(const uchar *blended, const BlendTaps &across, int x)
+__attribute__((target("avx2"))) inline __m256i blendFour(
+    const uchar *top, const uchar *bottom, __m256i rowWeights, const BlendTaps &across, int x)
 {
-    const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(blended + across.first[x] * 4));
-    const __m256i pairs = _mm256_permutevar8x32_epi32(
-        eight, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(across.fourColumns + x * 8)));
+    const int at = across.first[x] * 4;
+    const __m256i pairs = _mm256_permutevar8x32_epi32(blendEightDown(top + at, bottom + at, rowWeights),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(across.fourColumns + x * 8)));
     const __m256i interleave = _mm256_setr_epi8(
         0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
     const __m256i summed = _mm256_maddubs_epi16(_mm256_shuffle_epi8(pairs, interleave),
@@ -241,24 +271,45 @@ __attribute__((target("avx2"))) inline __m256i blendFour(const uchar *blended, c
     return _mm256_mulhrs_epi16(summed, _mm256_set1_epi16(1 << (15 - BlendShift)));
 }
 
-__attribute__((target("avx2"))) void blendAcrossAvx2(
-    const uchar *blended, const BlendTaps &across, int x, int count, uint32_t *out)
+__attribute__((target("avx2"))) inline void storeFour(uint32_t *out, __m256i four)
 {
-    const int end = x + count;
-    for (; x + 8 <= end; x += 8) {
-        const __m256i packed = _mm256_packus_epi16(blendFour(blended, across, x), blendFour(blended, across, x + 4));
-        // Packed, the pairs of pixels lie as x, x + 4, x + 2, x + 6.
-        _mm256_storeu_si256(
-            reinterpret_cast<__m256i *>(out + x), _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
-    }
-    if (x + 4 <= end) {
-        const __m256i four = blendFour(blended, across, x);
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(four, four), _MM_SHUFFLE(3, 1, 2, 0));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm256_castsi256_si128(packed));
-        x += 4;
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(four, four), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm256_castsi256_si128(packed));
+}
+
+// Row by row, four and eight pixels at a time, the blend down never leaving
+// the registers.
+__attribute__((target("avx2"))) void blendAvx2(const BlendArea &area)
+{
+    const BlendTaps &across = area.across;
+    const int left = area.left;
+    const int end = left + area.width;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const int16_t *weights = area.rowWeights + y * 2;
+        const uchar *top = area.source + qsizetype(area.firstRow[y]) * area.sourceBytesPerLine;
+        const uchar *bottom = weights[1] ? top + area.sourceBytesPerLine : top;
+        const __m256i rowWeights = _mm256_set1_epi16(short(weights[0] | (weights[1] << 8)));
+        auto *out = reinterpret_cast<uint32_t *>(area.target + qsizetype(y) * area.targetBytesPerLine);
+        int x = left;
+        for (; x + 8 <= end && x + 4 < across.fourEnd; x += 8) {
+            const __m256i packed = _mm256_packus_epi16(
+                blendFour(top, bottom, rowWeights, across, x), blendFour(top, bottom, rowWeights, across, x + 4));
+            // Packed, the pairs of pixels lie as x, x + 4, x + 2, x + 6.
+            _mm256_storeu_si256(
+                reinterpret_cast<__m256i *>(out + x), _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+        }
+        for (; x + 4 <= end && x < across.fourEnd; x += 4)
+            storeFour(out + x, blendFour(top, bottom, rowWeights, across, x));
+        // The last few made again with some before them where the row is
+        // wide enough: a pixel comes out the same however often it is made.
+        if (x < end && end - 4 >= left && end - 4 < across.fourEnd) {
+            storeFour(out + end - 4, blendFour(top, bottom, rowWeights, across, end - 4));
+            x = end;
+        }
+        for (; x < end; ++x)
+            out[x] = blendPixel(top, bottom, weights, across, x);
     }
     _mm256_zeroupper();
-    blendAcrossSse2(blended, across, x, end, out);
 }
 
 // The same, sixteen bytes of a row and two pixels of the result at a time.
@@ -360,19 +411,6 @@ bool hasAvx2()
 
 } // namespace
 
-BlendDown blendDown()
-{
-#ifdef LAB11_SHRINK_AVX2
-    if (hasAvx2())
-        return blendDownAvx2;
-#endif
-#ifdef LAB11_SHRINK_SSE2
-    return blendDownSse2;
-#else
-    return blendDownPlain;
-#endif
-}
-
 bool blendsFourAtATime()
 {
 #ifdef LAB11_SHRINK_AVX2
@@ -382,19 +420,17 @@ bool blendsFourAtATime()
 #endif
 }
 
-BlendAcross blendAcross(bool fourAtATime)
+Blend blend(bool fourAtATime)
 {
 #ifdef LAB11_SHRINK_AVX2
     if (fourAtATime && hasAvx2())
-        return blendAcrossAvx2;
+        return blendAvx2;
 #endif
     (void)fourAtATime;
 #ifdef LAB11_SHRINK_SSE2
-    return [](const uchar *blended, const BlendTaps &across, int left, int count, uint32_t *out) {
-        blendAcrossSse2(blended, across, left, left + count, out);
-    };
+    return blendInTwoSteps<blendDownSse2, blendAcrossSse2>;
 #else
-    return blendAcrossPlain;
+    return blendInTwoSteps<blendDownPlain, blendAcrossPlain>;
 #endif
 }
 

@@ -5,19 +5,14 @@
 
 #include <cstdint>
 
-// The two steps that make one row of a shrunk image, down and then across,
-// for the instructions at hand: plain C++, SSE2 (every x86-64 processor),
+// The two steps that make a shrunk image, down and then across, for the
+// instructions at hand: plain C++, SSE2 (every x86-64 processor),
 // AVX2 where the processor has it. Every one gives the same pixels.
 namespace ShrinkKernels {
 
 // Blending two pixels each way (from half size up): the weights add up to 64,
 // and the blend of two rows is kept to bytes.
 constexpr int BlendUnit = 64;
-
-// Blends two source rows, byte by byte, into out: (top * topWeight + bottom *
-// bottomWeight) / 64, rounded.
-using BlendDown
-    = void (*)(const uchar *top, const uchar *bottom, int topWeight, int bottomWeight, int bytes, uchar *out);
 
 // What makes each pixel of the result across: its first column and the
 // weights of it and the next (two for each pixel), the same as one word
@@ -31,16 +26,31 @@ struct BlendTaps
     const int32_t *pairs;
     const int32_t *fourColumns; // none where they do not fit in eight columns
     const int8_t *fourWeights;
+    int fourEnd; // the pixels before it have their eight columns within the source's row
 };
 
-// Each pixel from left on, count of them, from the blend of the rows
-// (indexed by column, with eight columns to spare), into out.
-using BlendAcross = void (*)(const uchar *blended, const BlendTaps &across, int left, int count, uint32_t *out);
+// A rectangle of the result, blended: each row from the two source rows
+// nearest its centre (the first of them and the weights of it and the next,
+// two for each row), then each pixel from the two columns nearest its centre
+// in that.
+struct BlendArea
+{
+    const uchar *source;
+    qsizetype sourceBytesPerLine;
+    int sourceLength; // pixels of a source row
+    const int *firstRow;
+    const int16_t *rowWeights;
+    BlendTaps across;
+    int left, top, width, height;
+    uchar *target;
+    qsizetype targetBytesPerLine;
+    uchar *blended; // room for one row's blend down, with eight columns to spare
+};
+using Blend = void (*)(const BlendArea &area);
 
-BlendDown blendDown();
 // Those for four pixels at a time need fourColumns; without them, those for
 // one at a time.
-BlendAcross blendAcross(bool fourAtATime);
+Blend blend(bool fourAtATime);
 bool blendsFourAtATime();
 
 // Averaging all the pixels under each pixel (below half size): the weights
