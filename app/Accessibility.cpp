@@ -23,11 +23,11 @@ namespace {
     qFatal("lab11: the accessible rows of page %s: %s", qPrintable(page->objectName()), qPrintable(what));
 }
 
-// Pictures, texts and buttons are what a pupil meets; stores, overlays and
-// frames are never exposed.
+// Pictures, texts, buttons and entry fields are what a pupil meets; stores,
+// overlays and frames are never exposed.
 bool needsRow(Kind kind)
 {
-    return kind == Kind::Picture || kind == Kind::Label || kind == Kind::SpeedButton;
+    return kind == Kind::Picture || kind == Kind::Label || kind == Kind::SpeedButton || kind == Kind::Widget;
 }
 
 QString ownText(QWidget *element)
@@ -47,9 +47,9 @@ void TmainForm::followWithTheScreenReader(std::span<const PageRow *const> rows)
     // they are tab stops only while a screen reader listens and their page is
     // shown. Qt orders only widgets that take the focus.
     for (const PageRow *row : rows) {
-        const QList<QWidget *> instruments = instrumentsOf(row->readers);
-        if (instruments.isEmpty())
+        if (!row->keys)
             continue;
+        const QList<QWidget *> instruments = instrumentsOf(row->readers);
         m_instruments.insert(this->*row->page, instruments);
         QPushButton *button = this->*row->button.member;
         QWidget *next = buttonAfter(button);
@@ -104,10 +104,21 @@ void TmainForm::instrumentsFollowTheScreenReader()
             instrument->setFocusPolicy(listens && each.key()->width() > 0 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-// A page just opened says what it is: an experiment by the focus going to
-// its switch while a screen reader listens, which names the page with it;
-// any other page by its caption. What changed on the way in, such as
-// experiment 2 put back to its start, is the page's as it opens, not news.
+// Where the work on a page begins: an experiment's switch, the report's
+// first field; nothing on a page that is only read.
+QWidget *TmainForm::whereWorkBegins(Page *page) const
+{
+    if (page == GB5)
+        return element("Edt_fio");
+    const QList<QWidget *> instruments = m_instruments.value(page);
+    return instruments.isEmpty() ? nullptr : instruments.first();
+}
+
+// A page just opened says what it is: an experiment or the report by the
+// focus going to where the work begins while a screen reader listens, which
+// names the page with it; any other page by its caption. What changed on the
+// way in, such as experiment 2 put back to its start, is the page's as it
+// opens, not news.
 void TmainForm::pageOpened()
 {
     for (Page *page : m_instruments.keys())
@@ -116,9 +127,9 @@ void TmainForm::pageOpened()
     for (Page *page : pages()) {
         if (page->width() == 0)
             continue;
-        const QList<QWidget *> instruments = m_instruments.value(page);
-        if (!instruments.isEmpty() && ScreenReader::instance().listens())
-            instruments.first()->setFocus(Qt::OtherFocusReason);
+        QWidget *work = whereWorkBegins(page);
+        if (work && ScreenReader::instance().listens())
+            work->setFocus(Qt::OtherFocusReason);
         else
             Accessible::announce(page, page->title());
     }
@@ -139,6 +150,18 @@ void TmainForm::describePage(const PageRow &pageRow)
         described.insert(name);
         if (row.role == Accessible::Role::Decorative)
             continue;
+        if (row.role == Accessible::Role::Standard) {
+            // Qt's own interface reads and edits it; the row names it and
+            // gives it its place in the reading order.
+            if (row.name)
+                widget->setAccessibleName(QString::fromUtf8(row.name));
+            if (row.hint)
+                widget->setAccessibleDescription(QString::fromUtf8(row.hint));
+            if (widget->accessibleName().isEmpty())
+                tableFault(page, QStringLiteral("%1 has no name").arg(name));
+            readingOrder.append(widget);
+            continue;
+        }
         Accessible::Description description;
         description.role = row.role;
         description.name = row.name ? QString::fromUtf8(row.name) : ownText(widget);

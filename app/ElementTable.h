@@ -14,6 +14,7 @@ class OverlayElement;
 class PictureElement;
 class SpeedButton;
 class TmainForm;
+class QWidget;
 
 // One row of a page's description: an element with its name, kind, place,
 // size, picture and settings. A page is a table of such rows in creation
@@ -27,6 +28,7 @@ enum class Kind {
     Frame, // rectangle outline, no fill
     Box, // rectangle outline filled white
     SpeedButton, // push button that takes no focus
+    Widget, // made by its subsystem: an entry field, a table of them, a graph
 };
 
 enum Setting : unsigned {
@@ -101,6 +103,8 @@ struct ElementRow
     Handlers on = {};
     // The TmainForm member that holds the element, for the elements handlers work on.
     ElementMember member = {};
+    // A Widget row: makes the element on its page; the builder places it.
+    QWidget *(*make)(TmainForm &form, QWidget *page) = nullptr;
 
     // Binds the row to the member that holds its element; a member of
     // another kind of element than the row makes does not compile.
@@ -111,11 +115,6 @@ struct ElementRow
         ElementRow row = *this;
         std::get<Element * TmainForm::*>(row.member) = holder;
         return row;
-    }
-    template<typename Element> constexpr bool holds(Element *TmainForm::*holder) const
-    {
-        const auto *held = std::get_if<Element * TmainForm::*>(&member);
-        return held && *held == holder;
     }
 
     constexpr ElementRow onClick(void (TmainForm::*click)()) const
@@ -189,6 +188,11 @@ constexpr ElementRow speedButton(
 {
     return {
         .name = name, .kind = Kind::SpeedButton, .place = place, .text = caption, .font = font, .on = {.click = click}};
+}
+
+constexpr ElementRow widget(const char *name, Place place, QWidget *(*make)(TmainForm &form, QWidget *page))
+{
+    return {.name = name, .kind = Kind::Widget, .place = place, .make = make};
 }
 
 } // namespace Row

@@ -113,6 +113,11 @@ QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
             connect(button, &QPushButton::clicked, this, row.on.click);
         return button;
     }
+    case Kind::Widget: {
+        QWidget *made = row.make(*this, page);
+        made->setGeometry(place);
+        return made;
+    }
     }
     return nullptr;
 }

@@ -76,3 +76,4 @@ extern const PageRow ProcedurePage; // content/ProcedurePage.cpp
 extern const PageRow Experiment1Page; // experiment1/Scene.cpp
 extern const PageRow Experiment2Page; // experiment2/Scene.cpp
 extern const PageRow QuestionsPage; // content/QuestionsPage.cpp
+extern const PageRow ReportPage; // notebook/ReportPage.cpp

@@ -4,6 +4,7 @@
 #include "app/Scenes.h"
 #include "app/WindowFit.h"
 #include "experiment1/rules/Rules.h"
+#include "notebook/Notebook.h"
 #include "overlays/NeedleOverlay.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Fonts.h"
@@ -12,6 +13,7 @@
 #include "toolkit/rules/Colours.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWindow>
@@ -23,9 +25,10 @@ namespace {
 constexpr int PageHeight = 746;
 constexpr int PageShownWidth = 1380;
 
-// The five pages in creation order, each with its element rows: the title
-// page, then the four it hides.
-const PageRow *const Pages[] = {&TitlePage, &ProcedurePage, &Experiment1Page, &Experiment2Page, &QuestionsPage};
+// The six pages in creation order, each with its element rows: the title
+// page, then the five it hides.
+const PageRow *const Pages[]
+    = {&TitlePage, &ProcedurePage, &Experiment1Page, &Experiment2Page, &QuestionsPage, &ReportPage};
 const std::span<const PageRow *const> RemainingPages = std::span(Pages).subspan(1);
 
 // The button column, in creation order: the pages' buttons, then "выход".
@@ -33,12 +36,14 @@ const ButtonRow CloseButton {&TmainForm::Btn_close, "Btn_close", "выход", 6
 constexpr int ButtonLeft = 1404;
 constexpr QSize ButtonSize {160, 25};
 
-// "задание 2" comes last although it sits between "задание 1" and "вопросы".
+// "задание 2" comes last although it sits between "задание 1" and "вопросы";
+// "отчёт" follows "вопросы" as it does in the column.
 QPushButton *TmainForm::*const TabOrder[] = {
     &TmainForm::Btn_tit,
     &TmainForm::Btn_teor,
     &TmainForm::Btn_exp1,
     &TmainForm::Btn_vopr,
+    &TmainForm::Btn_otch,
     &TmainForm::Btn_close,
     &TmainForm::Button1,
 };
@@ -48,6 +53,7 @@ QPushButton *TmainForm::*const TabOrder[] = {
 TmainForm::TmainForm(std::unique_ptr<DisplayMode> display, Start start)
     : QWidget(nullptr)
     , m_display(std::move(display))
+    , m_notebook(new Notebook(this))
 {
     setObjectName(QStringLiteral("mainForm"));
     // Before anything asks how a screen reader sees the window (its title
@@ -125,6 +131,7 @@ void TmainForm::buildRemainingPages()
     }
     followWithTheScreenReader(RemainingPages);
     experimentsAtRest();
+    prepareRecord();
 }
 
 void TmainForm::buildButtons()
@@ -257,6 +264,13 @@ bool TmainForm::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
+        // Entries a run before left behind are offered once the window is up.
+        if (!m_keptEntriesOffered) {
+            m_keptEntriesOffered = true;
+            QMetaObject::invokeMethod(this, &TmainForm::offerKeptEntries, Qt::QueuedConnection);
+        }
+        fitOuterSize();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
         fitOuterSize();
@@ -322,6 +336,15 @@ void TmainForm::Btn_closeClick()
     close();
 }
 
+// Every way of closing comes here: Esc, "выход", the close box, the session.
+void TmainForm::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose)
+        event->ignore();
+}
+
 // ---- keys ----------------------------------------------------------------------
 
 void TmainForm::FormKeyPress(QChar key)
@@ -332,12 +355,26 @@ void TmainForm::FormKeyPress(QChar key)
 
 bool TmainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
         return false;
     auto *target = qobject_cast<QWidget *>(watched);
     if (!target || target->window() != this)
         return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressOutsideRecord(target);
+        return false;
+    }
     auto *key = static_cast<QKeyEvent *>(event);
+    // What is typed into the pupil's record stays there: Esc leaves the field
+    // before it closes the window, and no key works an experiment meanwhile.
+    switch (recordKey(*key)) {
+    case RecordKey::Taken:
+        return true;
+    case RecordKey::ForTheField:
+        return false;
+    case RecordKey::Elsewhere:
+        break;
+    }
     if (!key->text().isEmpty())
         FormKeyPress(key->text().front());
     if (key->key() == Qt::Key_Escape)

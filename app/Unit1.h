@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 
+class Notebook;
 class Page;
 struct ButtonRow;
 struct PageRow;
@@ -25,8 +26,8 @@ struct AccessibleRow;
 class QPushButton;
 class SpeedButton;
 
-// The main window: five pages on top of one another at the left, a column of
-// six buttons at the right. Every event handler of the program is a method of
+// The main window: six pages on top of one another at the left, a column of
+// seven buttons at the right. Every event handler of the program is a method of
 // this class; each lives in the folder of its subsystem.
 class TmainForm : public QWidget, protected ModuleState
 {
@@ -67,6 +68,7 @@ public:
     void Btn_exp1Click();
     void Button1Click();
     void Btn_voprClick();
+    void Btn_otchClick();
     void Btn_closeClick();
 
     // --- the overlays
@@ -88,6 +90,17 @@ public:
     void Img_magMouseMove(int x, int y);
     void Img_magMouseUp(Qt::MouseButton button, int x, int y);
 
+    // --- the pupil's record
+    void Btn_pdfClick();
+    void Btn_pechClick();
+    // Asked before the window closes: with entries no saved report holds,
+    // the pupil saves the report, closes without it, or goes back.
+    void FormCloseQuery(bool &canClose);
+    // A termination signal: the window closes without a question, and the
+    // kept entries wait for the next start.
+    void closeKeepingEntries();
+    Notebook &notebook() const { return *m_notebook; }
+
     // An element of any page by its name in the window description (its objectName).
     template<typename T = QWidget> T *element(const char *name) const
     {
@@ -98,6 +111,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void applyWindowSettings();
@@ -119,16 +133,29 @@ private:
     void followWithTheScreenReader(std::span<const PageRow *const> rows);
     QList<QWidget *> instrumentsOf(std::span<const AccessibleRow> rows) const;
     void instrumentsFollowTheScreenReader();
+    QWidget *whereWorkBegins(Page *page) const;
     void pageOpened();
     bool experimentKey(const QKeyEvent &event);
     void setOuterSize(QSize outer);
     void fitOuterSize();
+    // The pupil's record (notebook/): its keys, its focus, its start.
+    enum class RecordKey { Elsewhere, ForTheField, Taken };
+    RecordKey recordKey(const QKeyEvent &event);
+    void pressOutsideRecord(QWidget *target);
+    void leaveRecord();
+    void prepareRecord();
+    void offerKeptEntries();
+    bool saveReport();
 
     std::unique_ptr<DisplayMode> m_display;
     PictureLibrary m_pictures;
     QHash<QString, QWidget *> m_elements;
     QHash<Page *, QList<QWidget *>> m_instruments; // what a pupil works on each experiment page
     QSize m_outerSize;
+    Notebook *m_notebook = nullptr;
+    bool m_keptEntriesOffered = false;
+    bool m_closingBySignal = false;
+    QString m_reportFolder; // where the last report was saved
 
 public:
     // The elements the handlers work on, named as in the window description;
@@ -138,12 +165,14 @@ public:
     Page *GB2 = nullptr;
     Page *GB3 = nullptr;
     Page *GB4 = nullptr;
+    Page *GB5 = nullptr;
 
     QPushButton *Btn_tit = nullptr;
     QPushButton *Btn_teor = nullptr;
     QPushButton *Btn_exp1 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Btn_vopr = nullptr;
+    QPushButton *Btn_otch = nullptr;
     QPushButton *Btn_close = nullptr;
 
     // experiment 1

@@ -2,7 +2,6 @@
 #include "app/UnixSignals.h"
 
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <csignal>
 #include <fcntl.h>
@@ -35,14 +34,14 @@ void catchTerminationSignals()
         ::sigaction(signal, &action, nullptr);
 }
 
-void closeOnTerminationSignals(QWidget *window)
+void closeOnTerminationSignals(QObject *window, std::function<void()> close)
 {
     if (signalPipe[0] < 0)
         return;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [close = std::move(close)] {
         char drained[16];
         [[maybe_unused]] const ssize_t count = ::read(signalPipe[0], drained, sizeof drained);
-        window->close();
+        close();
     });
 }

@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
             // The first frame shows the title page; the other pages follow it.
             TmainForm mainForm(createPlatformDisplayMode(), TmainForm::Start::TitleFirst);
 #ifdef Q_OS_UNIX
-            closeOnTerminationSignals(&mainForm);
+            // Without the question before closing: the entries stay kept.
+            closeOnTerminationSignals(&mainForm, [&mainForm] { mainForm.closeKeepingEntries(); });
 #endif
             // A screen too small for the window, even after the mode request,
             // shows it whole, scaled down; so does one that becomes too small.

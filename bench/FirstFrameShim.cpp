@@ -4,8 +4,9 @@
 // writes "frame <CLOCK_MONOTONIC ns>" to the descriptor named by
 // LAB11_BENCH_FD: the moment the first painted frame left the backing store.
 // With LAB11_BENCH_TOUR=1 it then clicks every push button of the shown
-// window but the closing one, repainting after each, so every page has been
-// shown once, and writes "toured". From the first frame on, SIGUSR1 makes it
+// window but the closing one and the report's two, which open dialogs,
+// repainting after each, so every page has been shown once, and writes
+// "toured". From the first frame on, SIGUSR1 makes it
 // write "cpu <ns>": the CPU time the process has used, to the nanosecond.
 // With LAB11_BENCH_QUIT=1 the program ends right after its first frame, for a
 // profiler's count of the start (valgrind --tool=callgrind).
@@ -78,7 +79,9 @@ void tourPages()
         if (!window->isVisible())
             continue;
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
-            if (button->objectName() == QLatin1String("Btn_close"))
+            const QString name = button->objectName();
+            if (name == QLatin1String("Btn_close") || name == QLatin1String("Btn_pdf")
+                || name == QLatin1String("Btn_pech"))
                 continue;
             button->click();
             window->repaint();

@@ -3,6 +3,7 @@
 #include "app/AccessibleTable.h"
 #include "app/Scenes.h"
 #include "app/Unit1.h"
+#include "content/WorkTexts.h"
 #include "toolkit/rules/Colours.h"
 
 namespace {
@@ -16,16 +17,10 @@ constexpr Settings Wrapped = WordWrap | OpaqueText;
 constexpr ElementRow Elements[] = {
     box("Shape21", {24, 296, 700, 81}, Colours::clGray),
     box("Shape10", {24, 72, 700, 81}, Colours::clGray),
-    label("Label44", {32, 80, 621, 58},
-        "1. Какими способами можно изменить направление движения проводника с током в магнитном поле?", Question,
-        Wrapped),
+    label("Label44", {32, 80, 621, 58}, ControlQuestions[0], Question, Wrapped),
     box("Shape20", {24, 160, 700, 129}, Colours::clGray),
-    label("Label25", {40, 168, 604, 116},
-        "2. Как изменится движение проводника с током в магнитном поле, если одновременно изменить и "
-        "направление тока в нем, и расположение полюсов магнита?",
-        Question, Wrapped),
-    label("Label26", {40, 304, 635, 58}, "3. Направление силы Ампера определяют с помощью правила ...", Question,
-        Wrapped),
+    label("Label25", {40, 168, 604, 116}, ControlQuestions[1], Question, Wrapped),
+    label("Label26", {40, 304, 635, 58}, ControlQuestions[2], Question, Wrapped),
 };
 
 // What a screen reader says of the page, in reading order.

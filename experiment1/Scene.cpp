@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "experiment1/rules/Readings.h"
 #include "experiment1/rules/Rules.h"
+#include "notebook/BenchTable.h"
 #include "overlays/NeedleOverlay.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
@@ -59,6 +60,9 @@ constexpr ElementRow Elements[] = {
     store("Img_f2", {976, 696, 105, 25}, "experiment1/Img_f2.gif", Transparent).boundTo(&TmainForm::Img_f2),
     picture("Image7", {696, 88, 675, 115}, "experiment1/Image7.gif", AutoSize | Transparent),
     picture("Img_nt", {928, 16, 35, 35}, "experiment1/Img_npo.gif", AutoSize | Transparent).boundTo(&TmainForm::Img_nt),
+    // The pupil's readings, typed into the cells of Image7; the arrow of the
+    // series stands left of it, the hint under it.
+    widget("Tbl_rez", {652, 88, 719, 134}, makeBenchTable),
 };
 
 static_assert(eachMemberOnce(Elements), "two rows of experiment 1 hold their elements in one member");
@@ -100,6 +104,8 @@ constexpr const char *SliderKeys
       "Клавиша К замыкает и размыкает ключ, клавиша Н меняет направление тока.";
 constexpr const char *SwitchKeys = "Клавиша К замыкает и размыкает ключ.";
 constexpr const char *ReverseKeys = "Клавиша Н.";
+constexpr const char *TableKeys = "Клавиша Т открывает таблицу; Tab, Enter и стрелки переходят от клетки к клетке, "
+                                  "Esc возвращает к опыту.";
 
 // What a screen reader says about the bench of experiment 1, in reading order:
 // the dynamometer with the magnet above the coil, the ammeter, the button and
@@ -118,6 +124,7 @@ const AccessibleRow ReaderRows[] = {
         .role = Role::Picture,
         .name = "таблица для записи результатов: физическая величина, сила тока I в амперах и сила F в "
                 "ньютонах, номера опытов с 1 по 5"},
+    {.element = "Tbl_rez", .role = Role::Standard, .name = "клетки таблицы результатов", .hint = TableKeys},
     {.element = "Lbl_rez", .role = Role::Text},
     {.element = "Image9", .role = Role::Picture, .name = "реостат"},
     {.element = "Img_polz", .role = Role::Slider, .name = "движок реостата", .hint = SliderKeys, .place = rheostat},

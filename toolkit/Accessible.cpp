@@ -244,6 +244,8 @@ QAccessible::Role qtRole(Role role)
         return QAccessible::Button;
     case Role::Slider:
         return QAccessible::SpinBox;
+    case Role::Standard:
+        return QAccessible::EditableText;
     case Role::Decorative:
     case Role::Picture:
     case Role::Meter:

@@ -28,6 +28,7 @@ enum class Role {
     Switch, // a lever switch: a checkable button, pressed while the circuit is closed
     Slider, // a picture dragged along a line: a spin box whose text says where it stands
     Meter, // an instrument, named with its reading
+    Standard, // a standard widget (an entry field, a group of them, a push button): Qt's own interface
 };
 
 struct Description

@@ -3,7 +3,7 @@
 every page, the texts read whole, the switches, the draggable pictures and
 the meters worked through their accessible interfaces, and the experiments
 done with real keys.
-Usage: atspi_checks.py tree|texts|instruments|keyboard"""
+Usage: atspi_checks.py tree|texts|instruments|keyboard|record"""
 
 import os
 
@@ -15,6 +15,8 @@ from atspi_client import (PAGES, REACTION_SECONDS, differing_pixels, expect_equa
 LABEL, IMAGE, BUTTON = pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_PUSH_BUTTON
 # A draggable picture is a spin box whose text says where it stands.
 SPIN = pyatspi.ROLE_SPIN_BUTTON
+# The pupil's record: entry fields (of one line or several), a group of them.
+FIELD, GROUP = pyatspi.ROLE_TEXT, pyatspi.ROLE_PANEL
 
 PROCEDURE_TEXTS = [
     "Цель работы",
@@ -60,6 +62,7 @@ TREE = {
         (BUTTON, "изменить направление тока"),
         (IMAGE, "направление тока"),
         (IMAGE, None),
+        (GROUP, "клетки таблицы результатов"),
         (LABEL, None),
         (IMAGE, "реостат"),
         (SPIN, "движок реостата"),
@@ -83,8 +86,25 @@ TREE = {
         (IMAGE, "источник тока"),
     ],
     "Контрольные вопросы": [(LABEL, text) for text in QUESTIONS],
+    "Отчёт": [
+        (LABEL, "Ученик:"),
+        (FIELD, "фамилия и имя ученика"),
+        (LABEL, "Класс:"),
+        (FIELD, "класс"),
+        (LABEL, "Дата:"),
+        (LABEL, None),  # the date it shows
+        (GROUP, "таблица результатов опыта 1 при токе по часовой стрелке"),
+        (GROUP, "таблица результатов опыта 1 при токе против часовой стрелки"),
+        (IMAGE, "график зависимости силы F от силы тока I"),
+        (LABEL, "Вывод:"),
+        (FIELD, "вывод"),
+        (LABEL, "Наблюдения к опыту 2:"),
+        (FIELD, "наблюдения к опыту 2"),
+    ]
+    + [row for q, text in enumerate(QUESTIONS, 1) for row in [(LABEL, text), (FIELD, f"ответ на вопрос {q}")]]
+    + [(BUTTON, "сохранить PDF"), (BUTTON, "печать"), (LABEL, "сообщение об отчёте")],
 }
-PAGE_BUTTONS = ["титульный лист", "ход работы", "задание 1", "задание 2", "вопросы"]
+PAGE_BUTTONS = ["титульный лист", "ход работы", "задание 1", "задание 2", "вопросы", "отчёт"]
 
 
 def check_tree(program):
@@ -180,7 +200,7 @@ def check_keyboard(program):
     each painted page equals the one after the same drag of the mouse."""
     shots = os.environ["E2E_TMP"]
     program.focus()
-    # Tab order: титульный лист, ход работы, задание 1, вопросы, выход, задание 2.
+    # Tab order: титульный лист, ход работы, задание 1, вопросы, отчёт, выход, задание 2.
     program.keys("Tab", "Tab", "space")
     within(REACTION_SECONDS, lambda: program.shown_page() == "Опыт 1", "experiment 1 shown after Tab, Tab, Space")
     program.keys("r")  # the key К in the Latin layout
@@ -212,7 +232,7 @@ def check_keyboard(program):
     expect_pictures_equal(by_keys, by_mouse, "experiment 1 at the far end")
     expect_pictures_equal(back_by_keys, back_by_mouse, "experiment 1 back at the start")
 
-    program.keys("Tab", "Tab", "Tab", "space")
+    program.keys("Tab", "Tab", "Tab", "Tab", "space")
     within(REACTION_SECONDS, lambda: program.shown_page() == "Опыт 2",
            "experiment 2 shown after Tab to задание 2 and Space")
     program.keys("Cyrillic_ka")  # the key К in the Russian layout
@@ -247,6 +267,32 @@ def check_keyboard(program):
     program.wait_reading("Опыт 2", "моток проволоки на гибких проводах", "отклонился вправо на 30 пикселей")
 
 
+def check_record(program):
+    """The results table as a screen reader meets it: each cell named by its
+    row and column, what real keys type read back through the text interface
+    with the hint of a wrong reading, and the same readings in the report's
+    table and in the words of its graph."""
+    program.focus()
+    program.open("задание 1", "Опыт 1")
+    cells = list(program.element("Опыт 1", "клетки таблицы результатов"))
+    expected = [f"{row}, опыт {m}" for m in range(1, 6) for row in ("сила тока I в амперах", "сила F в ньютонах")]
+    expect_equal([cell.name for cell in cells], expected, "the cells of the table on the bench")
+    if any(cell.getRole() != FIELD for cell in cells):
+        fail("a cell of the table is not a text field")
+    program.keys("Cyrillic_te", "0", "comma", "4", "Tab", "1", "comma", "2", "Tab", "5")
+    within(REACTION_SECONDS, lambda: [text_of(fresh(cell)) for cell in cells[:3]] == ["0,4", "1,2", "5"],
+           "the cells read what was typed")
+    within(REACTION_SECONDS, lambda: fresh(cells[2]).description
+           == "ток по часовой стрелке. амперметр показывает от 0 до 2 А", "the hint of a reading beyond the scale")
+    program.keys("Escape")
+    program.open("отчёт", "Отчёт")
+    report = list(program.element("Отчёт", "таблица результатов опыта 1 при токе по часовой стрелке"))
+    expect_equal([text_of(fresh(cell)) for cell in report[:3]], ["0,4", "1,2", "5"], "the report's table")
+    graph = program.description("Отчёт", "график зависимости силы F от силы тока I")
+    expect_equal(graph, "ток по часовой стрелке: точки 0,4 А и 1,2 Н. ток против часовой стрелки: точек нет.",
+                 "the graph in words")
+
+
 def expect_pictures_equal(first, second, what):
     count = differing_pixels(first, second)
     if count:
@@ -254,4 +300,5 @@ def expect_pictures_equal(first, second, what):
 
 
 if __name__ == "__main__":
-    run({"tree": check_tree, "texts": check_texts, "instruments": check_instruments, "keyboard": check_keyboard})
+    run({"tree": check_tree, "texts": check_texts, "instruments": check_instruments, "keyboard": check_keyboard,
+         "record": check_record})

@@ -10,7 +10,7 @@ import time
 import pyatspi
 
 TITLE = "Лабораторные работы, 11 класс"
-PAGES = ["Лабораторная работа", "Ход работы", "Опыт 1", "Опыт 2", "Контрольные вопросы"]
+PAGES = ["Лабораторная работа", "Ход работы", "Опыт 1", "Опыт 2", "Контрольные вопросы", "Отчёт"]
 
 
 # How long the program may take to answer a key, a click or an action. An idle

@@ -2,7 +2,7 @@
 """A pupil who cannot see the screen does the laboratory work with Orca: real
 key presses through the X server, and nothing but what Orca says, read from
 the transcript its voice writes.
-Usage: orca_pupil.py pages|experiment1|experiment2 TRANSCRIPT"""
+Usage: orca_pupil.py pages|experiment1|experiment2|record TRANSCRIPT"""
 
 import os
 import re
@@ -136,9 +136,9 @@ class Pupil:
         line (keypad plus twice), and nothing of the pages not shown."""
         return self.press("KP_Add", "KP_Add", hears=hears, never=never, what=what)
 
-    def tab_to(self, button):
+    def tab_to(self, button, tabs=12):
         """Tab until Orca names the button."""
-        for _ in range(12):
+        for _ in range(tabs):
             said = self.press("Tab")
             if plain(said).startswith("табуляция " + button) or plain(said).startswith(button):
                 return
@@ -257,6 +257,57 @@ def experiment2(pupil):
     pupil.press("Escape")
 
 
+def record(pupil):
+    """The readings written into the table on the bench, the report filled
+    in, each cell heard with its row and column and each field by its name,
+    and the question before closing answered."""
+    at_start(pupil)
+    pupil.tab_to("задание 1")
+    pupil.press("space", hears=["Опыт 1", "ключ, цепь разомкнута"], what="experiment 1 opened")
+    pupil.press("Cyrillic_ka", hears=["ключ, цепь замкнута"], what="the switch closed")
+    current, force = readings(pupil.press("Right", "Right", "Right", "Right"), "the first measurement")
+    pupil.press("Cyrillic_te", hears=["сила тока I в амперах, опыт 1", "ток по часовой стрелке"],
+                what="the table opened")
+    type_in(pupil, current)
+    pupil.press("Tab", hears=["сила F в ньютонах, опыт 1"], what="Tab to the force")
+    type_in(pupil, force)
+    pupil.press("Return", hears=["сила тока I в амперах, опыт 2"], what="Enter to the next measurement")
+    pupil.press("Shift+Tab", hears=["сила F в ньютонах, опыт 1"], what="back to the force")
+    # A letter is kept, and the cell says at once what is wrong with it.
+    pupil.press("Tab", "Cyrillic_a", hears=["сила тока I в амперах, опыт 2", "только цифры и запятая"],
+                what="a letter in the current")
+    pupil.press("BackSpace")
+    pupil.press("Escape", hears=["задание 1"], what="out of the table")
+
+    pupil.tab_to("отчёт")
+    pupil.press("space", hears=["Отчёт", "фамилия и имя ученика"], what="the report opened")
+    pupil.press("Cyrillic_i", "Cyrillic_er", "Cyrillic_a")
+    pupil.press("Tab", hears=["класс"], what="Tab to the class")
+    type_in(pupil, "11")
+    pupil.press("Tab", hears=["сила тока I в амперах, опыт 1", current], what="Tab into the report's table")
+    pupil.press("Tab", hears=["сила F в ньютонах, опыт 1", force], what="the force in the report's table")
+    pupil.tab_to("вывод", tabs=20)
+    pupil.press("Cyrillic_de", "Cyrillic_a")
+    pupil.press("Tab", hears=["наблюдения к опыту 2"], what="Tab to the observations")
+    pupil.press("Tab", hears=["ответ на вопрос 1", QUESTIONS[0]], what="Tab to the first answer")
+    pupil.press("Escape", hears=["отчёт"], what="out of the field")
+    # Read whole from the button column, as the other pages are.
+    pupil.review_window(["Ученик:", "ира", "Класс:", "11", "Дата: " + time.strftime("%d.%m.%Y"), "Вывод:", "да",
+                         "график зависимости силы F от силы тока I",
+                         QUESTIONS[1], "сохранить PDF"],
+                        ["амперметр", "Цель работы"], "the report read")
+    pupil.press("Escape", hears=["Отчёт не сохранён", "Сохранить отчёт перед выходом?"], what="the question")
+    pupil.press("Alt+Cyrillic_ze", what="closed without saving")
+
+
+def type_in(pupil, number):
+    """Types a reading as Orca said it, a key at a time, each once Orca is
+    quiet after the one before (how Orca echoes a digit differs between its
+    versions; the report's table reads back what was typed)."""
+    for character in number:
+        pupil.press("comma" if character == "," else character)
+
+
 def main():
     if len(sys.argv) != 3 or sys.argv[1] not in CHECKS:
         print(f"usage: {sys.argv[0]} {'|'.join(CHECKS)} TRANSCRIPT", file=sys.stderr)
@@ -273,7 +324,7 @@ def main():
     print(f"{sys.argv[1]}: passed", file=sys.stderr)
 
 
-CHECKS = {"pages": pages, "experiment1": experiment1, "experiment2": experiment2}
+CHECKS = {"pages": pages, "experiment1": experiment1, "experiment2": experiment2, "record": record}
 
 if __name__ == "__main__":
     main()

@@ -127,6 +127,9 @@ e2e_start_server() {
     echo '# nothing beyond xorg.conf' >"$E2E_TMP/xorg.conf.d/00-none.conf"
     mkdir -m 700 "$E2E_TMP/runtime"
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    # The user's folders, where the program keeps a pupil's entries, are the
+    # test's own: nothing of a real user's is offered, nothing is left there.
+    export XDG_DATA_HOME="$E2E_TMP/data" XDG_STATE_HOME="$E2E_TMP/state"
 
     # -sharevts and -novtswitch: the server neither takes over nor switches
     # the console; AutoAddDevices off: it does not open the machine's input

@@ -43,7 +43,19 @@ public:
     {
         QTest::mouseRelease(window(), button, {}, at(page, pagePoint));
     }
-    void key(Qt::Key key) { QTest::keyClick(window(), key); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window(), key, modifiers); }
+
+    // Characters typed one after another, each with its key, as a keyboard
+    // in the right layout types them.
+    void type(const QString &text)
+    {
+        for (QChar c : text) {
+            if (c == QLatin1Char('\n'))
+                key(Qt::Key_Return);
+            else
+                QTest::sendKeyEvent(QTest::Click, window(), Qt::Key(c.toUpper().unicode()), QString(c), {});
+        }
+    }
 
     // Drags a picture sideways from its grab point so that its Left ends at
     // `left`: a press, `steps` even moves with the button held, a release.

@@ -90,7 +90,7 @@ std::optional<Violation> Invariants::check(const TmainForm &form)
     if (!form.isVisible())
         report.fail("window", QStringLiteral("the window has closed"));
     int shown = 0;
-    for (const Page *page : {form.GB0, form.GB1, form.GB2, form.GB3, form.GB4}) {
+    for (const Page *page : {form.GB0, form.GB1, form.GB2, form.GB3, form.GB4, form.GB5}) {
         if (page->width() != 1380 && page->width() != 0)
             report.fail("pages", QStringLiteral("%1 is %2 wide").arg(page->objectName()).arg(page->width()));
         shown += page->width() == 1380;

@@ -102,18 +102,35 @@ bool isMouse(PupilEvent::Kind kind)
 // The page buttons, "выход" left out.
 QList<QPushButton *> pageButtons(const TmainForm &form)
 {
-    return {form.Btn_tit, form.Btn_teor, form.Btn_exp1, form.Button1, form.Btn_vopr};
+    return {form.Btn_tit, form.Btn_teor, form.Btn_exp1, form.Button1, form.Btn_vopr, form.Btn_otch};
 }
 
 // The buttons in the order Tab visits them.
 QList<QPushButton *> tabOrder(const TmainForm &form)
 {
-    return {form.Btn_tit, form.Btn_teor, form.Btn_exp1, form.Btn_vopr, form.Btn_close, form.Button1};
+    return {form.Btn_tit, form.Btn_teor, form.Btn_exp1, form.Btn_vopr, form.Btn_otch, form.Btn_close, form.Button1};
+}
+
+// The report's buttons open a file or a print dialog, which would wait for an
+// answer that no event of the soak gives: they are not pressed.
+bool opensADialog(const TmainForm &form, const PupilEvent &event)
+{
+    for (const char *name : {"Btn_pdf", "Btn_pech"}) {
+        const QWidget *button = form.element(name);
+        if (!button || !button->isVisible())
+            continue;
+        // A key goes to the window's focus widget, active or not.
+        if (event.kind == PupilEvent::Kind::Key
+                ? form.focusWidget() == button
+                : QRect(button->mapTo(&form, QPoint(0, 0)), button->size()).contains(event.at))
+            return true;
+    }
+    return false;
 }
 
 Page *shownPage(const TmainForm &form)
 {
-    for (Page *page : {form.GB0, form.GB1, form.GB2, form.GB3, form.GB4})
+    for (Page *page : {form.GB0, form.GB1, form.GB2, form.GB3, form.GB4, form.GB5})
         if (page->width() > 0)
             return page;
     return nullptr;
@@ -178,6 +195,10 @@ std::optional<PupilEvent> parsePupilEvent(const QString &line)
 void play(TmainForm &form, const PupilEvent &event)
 {
     QWindow *window = form.windowHandle();
+    const bool pressing = event.kind == PupilEvent::Kind::Press || event.kind == PupilEvent::Kind::Click
+        || event.kind == PupilEvent::Kind::DoubleClick;
+    if (pressing && opensADialog(form, event))
+        return;
     switch (event.kind) {
     case PupilEvent::Kind::Press:
         QTest::mousePress(window, event.button, event.modifiers, event.at);
@@ -197,7 +218,7 @@ void play(TmainForm &form, const PupilEvent &event)
     case PupilEvent::Kind::Key: {
         const bool clicksFocused = event.key == Qt::Key_Space || event.key == Qt::Key_Return
             || event.key == Qt::Key_Enter || event.key == Qt::Key_Select;
-        if (clicksFocused && QApplication::focusWidget() == form.Btn_close)
+        if (clicksFocused && (form.focusWidget() == form.Btn_close || opensADialog(form, event)))
             break;
         QTest::keyClick(window, event.key, event.modifiers);
         break;

@@ -17,9 +17,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -71,13 +75,37 @@ void printEvents(const std::vector<PupilEvent> &events)
         print(QStringLiteral("    ") + describe(event));
 }
 
-// The way out at the end of a run: Esc, or a click on "выход". The window
-// closes, and destroying it asks for the display's size at start again.
+bool typingInAField(const TmainForm &form)
+{
+    QWidget *focus = form.focusWidget();
+    return qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus);
+}
+
+// Anything the pupil typed is given up: the question before closing is
+// answered "Закрыть без сохранения".
+void closeWithoutSaving()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+            for (QAbstractButton *button : box->buttons())
+                if (button->text().remove(QLatin1Char('&')) == QStringLiteral("Закрыть без сохранения"))
+                    button->click();
+}
+
+// The way out at the end of a run: Esc (after the Esc that leaves a field
+// being typed in), or a click on "выход". The window closes, and destroying
+// it asks for the display's size at start again.
 std::optional<Violation> leave(SoakRun &run, bool byEsc)
 {
     TmainForm &form = run.form();
     // A pupil lets go of the mouse before reaching for "выход".
     releaseHeldButtons(form);
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, closeWithoutSaving);
+    answer.start();
+    if (byEsc && typingInAField(form))
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
     if (byEsc)
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
     else
@@ -107,7 +135,7 @@ struct Reach
     void see(const TmainForm &form)
     {
         const ModuleState &state = form.moduleState();
-        const QList<Page *> all {form.GB0, form.GB1, form.GB2, form.GB3, form.GB4};
+        const QList<Page *> all {form.GB0, form.GB1, form.GB2, form.GB3, form.GB4, form.GB5};
         for (int i = 0; i < all.size(); ++i)
             if (all[i]->width() > 0)
                 pages.insert(i);

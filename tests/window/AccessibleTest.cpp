@@ -55,7 +55,7 @@ TEST_F(ScreenReading, everyTextIsReadWholeWithTheWordsThatArePainted)
             EXPECT_EQ(words(read), words(label->lines().join(QString()))) << label->objectName().toStdString();
             ++texts;
         }
-    EXPECT_EQ(texts, 19);
+    EXPECT_EQ(texts, 27);
 }
 
 // A screen reader keeps the states it first reads: a page once read hidden
@@ -67,8 +67,10 @@ TEST_F(ScreenReading, theWindowIsAFrameThatHoldsOnlyTheShownPage)
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Лабораторные работы, 11 класс"));
     const QStringList buttons {QStringLiteral("титульный лист"), QStringLiteral("ход работы"),
-        QStringLiteral("задание 1"), QStringLiteral("задание 2"), QStringLiteral("вопросы"), QStringLiteral("выход")};
-    for (QPushButton *button : {form->Btn_teor, form->Btn_exp1, form->Button1, form->Btn_vopr, form->Btn_tit}) {
+        QStringLiteral("задание 1"), QStringLiteral("задание 2"), QStringLiteral("вопросы"), QStringLiteral("отчёт"),
+        QStringLiteral("выход")};
+    for (QPushButton *button :
+        {form->Btn_teor, form->Btn_exp1, form->Button1, form->Btn_vopr, form->Btn_otch, form->Btn_tit}) {
         click(button);
         QStringList children;
         for (int i = 0; i < window->childCount(); ++i)
@@ -102,8 +104,8 @@ TEST_F(ScreenReading, eachBenchIsReadInTheOrderOfItsWork)
                 "направление тока, по часовой стрелке",
                 "таблица для записи результатов: физическая величина, сила тока I в амперах и сила F в ньютонах, "
                 "номера опытов с 1 по 5",
-                "(its text)", "реостат", "движок реостата", "соединительные провода", "ключ, цепь разомкнута",
-                "источник тока"}},
+                "клетки таблицы результатов", "(its text)", "реостат", "движок реостата", "соединительные провода",
+                "ключ, цепь разомкнута", "источник тока"}},
         {form->Button1,
             {"штатив", "моток проволоки на гибких проводах, висит прямо",
                 "полосовой магнит, к мотку обращён южный полюс S, красный", "миллиамперметр, 0 миллиампер",
@@ -286,8 +288,9 @@ protected:
 };
 
 // While a screen reader listens the instruments of the shown bench take the
-// focus, the switch first as the page opens; without one the six buttons
-// keep their order.
+// focus, the switch first as the page opens, and the report opens in its
+// first field; without one the seven buttons keep their order, the report's
+// fields following "отчёт".
 TEST_P(FocusOnTheBench, followsTheScreenReader)
 {
     const FocusCase &row = GetParam();
@@ -304,11 +307,13 @@ TEST_P(FocusOnTheBench, followsTheScreenReader)
 
 INSTANTIATE_TEST_SUITE_P(Pages, FocusOnTheBench,
     testing::Values(
-        FocusCase {"experiment1", true, "Btn_exp1", "Img_vkl", "Img_polz SpeedButton1 Btn_vopr Btn_close Button1"},
+        FocusCase {"experiment1", true, "Btn_exp1", "Img_vkl", "Img_polz SpeedButton1 Btn_vopr Btn_otch Btn_close"},
         FocusCase {"experiment2", true, "Button1", "Img_k", "Img_mag SpeedButton2 SpeedButton3 Btn_tit Btn_teor"},
-        FocusCase {"procedure", true, "Btn_teor", "Btn_teor", "Btn_exp1 Btn_vopr Btn_close Button1 Btn_tit"},
-        FocusCase {"experiment1Unheard", false, "Btn_exp1", "Btn_exp1", "Btn_vopr Btn_close Button1 Btn_tit Btn_teor"},
-        FocusCase {"experiment2Unheard", false, "Button1", "Button1", "Btn_tit Btn_teor Btn_exp1 Btn_vopr Btn_close"}),
+        FocusCase {"procedure", true, "Btn_teor", "Btn_teor", "Btn_exp1 Btn_vopr Btn_otch Btn_close Button1"},
+        FocusCase {"experiment1Unheard", false, "Btn_exp1", "Btn_exp1", "Btn_vopr Btn_otch Btn_close Button1 Btn_tit"},
+        FocusCase {"experiment2Unheard", false, "Button1", "Button1", "Btn_tit Btn_teor Btn_exp1 Btn_vopr Btn_otch"},
+        FocusCase {"report", true, "Btn_otch", "Edt_fio", "Edt_klass I1 F1 I2 F2"},
+        FocusCase {"reportUnheard", false, "Btn_otch", "Btn_otch", "Edt_fio Edt_klass I1 F1 I2"}),
     [](const testing::TestParamInfo<FocusCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ListeningScreenReader, spaceAndEnterWorkTheFocusedSwitch)

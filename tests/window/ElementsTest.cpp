@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every element of the five pages as the window description gives it, written
+// Every element of the six pages as the window description gives it, written
 // down here once: name, kind, place, size, picture size, settings, cursor,
 // caption, font and colour, in painting order (each lies over the ones listed
 // before it). Compared with the real widgets of the window just after start.
@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class What { Picture, Store, Overlay, Label, Frame, Box, Button };
+enum class What { Picture, Store, Overlay, Label, Frame, Box, Button, Widget };
 
 enum : unsigned {
     Plain = 0,
@@ -34,7 +34,7 @@ struct Row
     int height; // or Follows
     QSize picture = {}; // pictures: the picture's own size
     unsigned settings = Plain;
-    const char *text = nullptr; // labels and buttons
+    const char *text = nullptr; // labels and buttons; the class a made widget is
     int pixels = 0; // character height
     QRgb colour = 0; // text colour, or a shape's outline
 };
@@ -118,6 +118,7 @@ const Row Experiment1[] = {
     {"Img_f2", What::Store, 976, 696, 105, 25, {787, 570}, Clear},
     {"Image7", What::Picture, 696, 88, 675, 115, {675, 115}, Auto | Clear},
     {"Img_nt", What::Picture, 928, 16, 35, 35, {35, 35}, Auto | Clear},
+    {"Tbl_rez", What::Widget, 652, 88, 719, 134, {}, Plain, "ResultsTable"},
 };
 
 const Row Experiment2[] = {
@@ -166,6 +167,36 @@ const Row Questions[] = {
         24, Black},
 };
 
+const Row Report[] = {
+    {"Lbl_fio", What::Label, 16, 30, Follows, Follows, {}, Plain, "Ученик:", 16, Black},
+    {"Edt_fio", What::Widget, 86, 26, 320, 26, {}, Plain, "LineEntry"},
+    {"Lbl_klass", What::Label, 420, 30, Follows, Follows, {}, Plain, "Класс:", 16, Black},
+    {"Edt_klass", What::Widget, 478, 26, 64, 26, {}, Plain, "LineEntry"},
+    {"Lbl_data", What::Label, 556, 30, Follows, Follows, {}, Plain, "Дата:", 16, Black},
+    {"Txt_data", What::Widget, 604, 30, 100, 20, {}, Plain, "QLabel"},
+    {"Tbl_ser1", What::Widget, 16, 64, 660, 120, {}, Plain, "ResultsTable"},
+    {"Tbl_ser2", What::Widget, 16, 188, 660, 120, {}, Plain, "ResultsTable"},
+    {"Grf", What::Widget, 16, 316, 690, 416, {}, Plain, "GraphView"},
+    {"Lbl_vyvod", What::Label, 722, 26, Follows, Follows, {}, Plain, "Вывод:", 16, Black},
+    {"Mem_vyvod", What::Widget, 722, 48, 642, 84, {}, Plain, "TextEntry"},
+    {"Lbl_nabl", What::Label, 722, 142, Follows, Follows, {}, Plain, "Наблюдения к опыту 2:", 16, Black},
+    {"Mem_nabl", What::Widget, 722, 164, 642, 84, {}, Plain, "TextEntry"},
+    {"Lbl_vopr1", What::Label, 722, 258, 642, Follows, {}, Plain,
+        "1. Какими способами можно изменить направление движения проводника с током в магнитном поле?", 16, Black},
+    {"Mem_otv1", What::Widget, 722, 302, 642, 56, {}, Plain, "TextEntry"},
+    {"Lbl_vopr2", What::Label, 722, 368, 642, Follows, {}, Plain,
+        "2. Как изменится движение проводника с током в магнитном поле, если одновременно изменить и направление "
+        "тока в нем, и расположение полюсов магнита?",
+        16, Black},
+    {"Mem_otv2", What::Widget, 722, 432, 642, 56, {}, Plain, "TextEntry"},
+    {"Lbl_vopr3", What::Label, 722, 498, 642, Follows, {}, Plain,
+        "3. Направление силы Ампера определяют с помощью правила ...", 16, Black},
+    {"Mem_otv3", What::Widget, 722, 522, 642, 56, {}, Plain, "TextEntry"},
+    {"Btn_pdf", What::Widget, 722, 600, 200, 30, {}, Plain, "QPushButton"},
+    {"Btn_pech", What::Widget, 938, 600, 160, 30, {}, Plain, "QPushButton"},
+    {"Lbl_sost", What::Widget, 722, 642, 642, 60, {}, Plain, "QLabel"},
+};
+
 struct PageCase
 {
     const char *name;
@@ -181,6 +212,7 @@ const PageCase PageCases[] = {
     {"GB2", "Btn_exp1", "Опыт 1", {0, 8}, Experiment1},
     {"GB3", "Button1", "Опыт 2", {8, 0}, Experiment2},
     {"GB4", "Btn_vopr", "Контрольные вопросы", {8, 8}, Questions},
+    {"GB5", "Btn_otch", "Отчёт", {8, 8}, Report},
 };
 
 void PrintTo(const PageCase &c, std::ostream *out)
@@ -301,6 +333,9 @@ TEST_P(PageElements, areTheDescribedOnesInPaintingOrder)
         case What::Box:
             expectShape(row, widget);
             break;
+        case What::Widget:
+            EXPECT_TRUE(widget->inherits(row.text)) << row.name << " is no " << row.text;
+            break;
         }
     }
 }
@@ -332,6 +367,7 @@ const ButtonRow Buttons[] = {
     {"Btn_exp1", "задание 1", 516},
     {"Button1", "задание 2", 548},
     {"Btn_vopr", "вопросы", 580},
+    {"Btn_otch", "отчёт", 612},
     {"Btn_close", "выход", 678},
 };
 

@@ -2,14 +2,17 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "notebook/Notebook.h"
 #include "overlays/NeedleOverlay.h"
 #include "tests/pupil/Pupil.h"
+#include "tests/window/Dialogs.h"
 #include "tests/window/RecordingDisplay.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,11 +23,20 @@
 // The real main window, started as the program starts it (the title page
 // first, the other pages right after the first frame), shown on the offscreen
 // platform, with a display that only records what it is asked; the fixture is
-// the test pupil at that window.
+// the test pupil at that window. No entries of an earlier test are kept for it
+// (the test main points the user's folders at a temporary home).
 class FormFixture : public testing::Test, public Pupil
 {
 protected:
     void SetUp() override
+    {
+        QDir(Notebook::keptFolder()).removeRecursively();
+        start();
+    }
+
+    // Starts the window as the program does, again after an earlier one has
+    // gone: what that one kept is offered now.
+    void start()
     {
         log = std::make_shared<RecordingDisplay::Log>();
         form = std::make_unique<TmainForm>(
@@ -34,15 +46,29 @@ protected:
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form->GB4 != nullptr; }));
+        // Entries an earlier window kept are offered first, in a dialog.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !shownDialog<QDialog>(); }));
+        backAtTheWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->GB5 != nullptr; }));
     }
 
-    void TearDown() override { form.reset(); }
+    void TearDown() override
+    {
+        form.reset();
+        forgetDialogWatchers();
+    }
+
+    // After a dialog: the window is active again, as a window manager makes
+    // it (the offscreen platform leaves that to the test).
+    void backAtTheWindow()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
 
     const ModuleState &state() const { return form->moduleState(); }
 
-    QList<Page *> pages() const { return {form->GB0, form->GB1, form->GB2, form->GB3, form->GB4}; }
+    QList<Page *> pages() const { return {form->GB0, form->GB1, form->GB2, form->GB3, form->GB4, form->GB5}; }
 
     Page *shownPage() const
     {
@@ -72,4 +98,5 @@ protected:
 
     std::shared_ptr<RecordingDisplay::Log> log;
     std::unique_ptr<TmainForm> form;
+    StrayDialogs strayDialogs;
 };

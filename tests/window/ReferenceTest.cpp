@@ -7,7 +7,9 @@
 // now painted and a difference picture beside it. Renewing the references,
 // after a change that is meant to show, is tools/renew-references (or
 // LAB11_RENEW_REFERENCES=1 on this test).
+#include "notebook/Notebook.h"
 #include "tests/window/FormFixture.h"
+#include "tests/window/KnownReport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +33,7 @@ struct PageState
     const char *dragged = nullptr;
     QPoint grab = {};
     int left = 0;
+    bool knownReport = false; // the record holds a known report before all this
 };
 
 void PrintTo(const PageState &s, std::ostream *out)
@@ -42,6 +45,7 @@ const PageState States[] = {
     {"title", "GB0", "at start"},
     {"procedure", "GB1", "as shown", "Btn_teor"},
     {"questions", "GB4", "as shown", "Btn_vopr"},
+    {"report_known", "GB5", "a known report taken back", "Btn_otch", {}, nullptr, {}, 0, true},
     {"experiment1_rest", "GB2", "at rest", "Btn_exp1"},
     {"experiment1_open_slider650", "GB2", "circuit open, slider dragged to 650", "Btn_exp1", {}, "Img_polz",
         Grab::Slider, 650},
@@ -113,6 +117,8 @@ class PaintedReference : public FormFixture, public testing::WithParamInterface<
 TEST_P(PaintedReference, matchesTheReviewedPicture)
 {
     const PageState &s = GetParam();
+    if (s.knownReport)
+        form->notebook().restore(knownReport());
     if (s.pageButton)
         click(form->element(s.pageButton));
     for (const char *name : s.clicks) {

@@ -89,20 +89,20 @@ TEST_F(TitleFirst, firstFrameHasTheTitlePageAndTheButtonsTheRestFollowInTheirOrd
 {
     const auto form = start();
     EXPECT_TRUE(form->GB0);
-    EXPECT_FALSE(form->GB1 || form->GB2 || form->GB3 || form->GB4);
+    EXPECT_FALSE(form->GB1 || form->GB2 || form->GB3 || form->GB4 || form->GB5);
     EXPECT_EQ(log->requests, QList<QSize> {QSize(1600, 900)});
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->GB4 != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->GB5 != nullptr; }));
 
     // Painting order: the pages beneath the buttons, in creation order.
     EXPECT_EQ(childOrder(form.get()),
-        QString("GB0 GB1 GB2 GB3 GB4 Btn_tit Btn_teor Btn_exp1 Button1 Btn_vopr Btn_close").split(' '));
+        QString("GB0 GB1 GB2 GB3 GB4 GB5 Btn_tit Btn_teor Btn_exp1 Button1 Btn_vopr Btn_otch Btn_close").split(' '));
     const auto whole = std::make_unique<TmainForm>(std::make_unique<RecordingDisplay>(QSize(1920, 1080), log));
-    for (const char *page : {"GB0", "GB1", "GB2", "GB3", "GB4"})
+    for (const char *page : {"GB0", "GB1", "GB2", "GB3", "GB4", "GB5"})
         EXPECT_EQ(childOrder(form->element(page)), childOrder(whole->element(page))) << page;
     EXPECT_EQ(form->GB0->width(), 1380);
-    for (Page *hidden : {form->GB1, form->GB2, form->GB3, form->GB4}) {
+    for (Page *hidden : {form->GB1, form->GB2, form->GB3, form->GB4, form->GB5}) {
         EXPECT_EQ(hidden->width(), 0) << hidden->objectName().toStdString();
         EXPECT_TRUE(hidden->isVisibleTo(form.get())) << hidden->objectName().toStdString();
     }
@@ -126,6 +126,7 @@ TEST_F(Shell, eachButtonShowsItsPageAndOnlyThat)
         {form->Btn_exp1, form->GB2},
         {form->Button1, form->GB3},
         {form->Btn_vopr, form->GB4},
+        {form->Btn_otch, form->GB5},
         {form->Btn_tit, form->GB0},
         {form->Btn_vopr, form->GB4},
     };
@@ -140,7 +141,8 @@ TEST_F(Shell, eachButtonShowsItsPageAndOnlyThat)
 TEST_F(Shell, anyClickSequenceLeavesExactlyOnePageShown)
 {
     QRandomGenerator random(20261222);
-    const QList<QPushButton *> buttons {form->Btn_tit, form->Btn_teor, form->Btn_exp1, form->Button1, form->Btn_vopr};
+    const QList<QPushButton *> buttons {
+        form->Btn_tit, form->Btn_teor, form->Btn_exp1, form->Button1, form->Btn_vopr, form->Btn_otch};
     for (int i = 0; i < 60; ++i) {
         click(buttons[random.bounded(int(buttons.size()))]);
         ASSERT_EQ(pagesShown(), 1);
@@ -155,9 +157,10 @@ TEST_F(Shell, pagesKeepTheirPlacesCaptionsAndColours)
         QPoint place;
         const char *caption;
     };
-    for (const Expected &e : {Expected {form->GB0, {8, 8}, "Лабораторная работа"},
-             Expected {form->GB1, {8, 8}, "Ход работы"}, Expected {form->GB2, {0, 8}, "Опыт 1"},
-             Expected {form->GB3, {8, 0}, "Опыт 2"}, Expected {form->GB4, {8, 8}, "Контрольные вопросы"}}) {
+    for (const Expected &e :
+        {Expected {form->GB0, {8, 8}, "Лабораторная работа"}, Expected {form->GB1, {8, 8}, "Ход работы"},
+            Expected {form->GB2, {0, 8}, "Опыт 1"}, Expected {form->GB3, {8, 0}, "Опыт 2"},
+            Expected {form->GB4, {8, 8}, "Контрольные вопросы"}, Expected {form->GB5, {8, 8}, "Отчёт"}}) {
         EXPECT_EQ(e.page->pos(), e.place);
         EXPECT_EQ(e.page->title(), QString::fromUtf8(e.caption));
         EXPECT_EQ(e.page->font().pixelSize(), 16);
@@ -169,11 +172,13 @@ TEST_F(Shell, pagesKeepTheirPlacesCaptionsAndColours)
     EXPECT_FALSE(form->GB3->parentBackground());
 }
 
-TEST_F(Shell, tabCyclesTheSixButtonsWithZadanie2Last)
+// "отчёт" comes after "вопросы", as it stands in the column; the six buttons
+// keep their order around it.
+TEST_F(Shell, tabCyclesTheButtonsWithZadanie2Last)
 {
     EXPECT_EQ(QApplication::focusWidget(), form->Btn_tit);
-    const QList<QPushButton *> order {
-        form->Btn_teor, form->Btn_exp1, form->Btn_vopr, form->Btn_close, form->Button1, form->Btn_tit, form->Btn_teor};
+    const QList<QPushButton *> order {form->Btn_teor, form->Btn_exp1, form->Btn_vopr, form->Btn_otch, form->Btn_close,
+        form->Button1, form->Btn_tit, form->Btn_teor};
     for (QPushButton *next : order) {
         key(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -215,7 +220,7 @@ TEST_P(ShellEscape, escapeClosesWhicheverButtonHasTheFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ShellEscape,
-    testing::Values("Btn_tit", "Btn_teor", "Btn_exp1", "Button1", "Btn_vopr", "Btn_close"),
+    testing::Values("Btn_tit", "Btn_teor", "Btn_exp1", "Button1", "Btn_vopr", "Btn_otch", "Btn_close"),
     [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 TEST_F(Shell, vykhodClosesAtOnce)
