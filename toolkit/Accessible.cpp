@@ -8,6 +8,7 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
 
@@ -381,6 +382,19 @@ private:
     }
 };
 
+// "&&" stands for an ampersand, "&" before a letter underlines it.
+QString withoutMnemonicMarks(const QString &caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 // A push button of the window as Qt describes one (its caption, pressed
 // while held, a press action that clicks it a moment later), where it
 // appears on the screen.
@@ -393,10 +407,14 @@ public:
         addControllingSignal(QStringLiteral("clicked()"));
     }
 
+    // The caption without the marks of its underlined letter ("&Сохранить"
+    // is said "Сохранить"), that letter told as the button's key.
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return button()->text();
+            return withoutMnemonicMarks(button()->text());
+        if (kind == QAccessible::Accelerator)
+            return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
         return QAccessibleWidget::text(kind);
     }
 

@@ -8,6 +8,7 @@
 #include "tests/window/Dialogs.h"
 #include "tests/window/FormFixture.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QTemporaryDir>
@@ -129,6 +130,24 @@ TEST_F(Closing, escapeInTheQuestionGoesBack)
     whenShown<QMessageBox>([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
     key(Qt::Key_Escape);
     EXPECT_TRUE(form->isVisible());
+}
+
+// A screen reader hears the question's answers as they read, their
+// underlined letters as their keys.
+TEST_F(Closing, questionsAnswersAreToldWithoutTheMarksOfTheirKeys)
+{
+    writeAReading();
+    QStringList told;
+    whenShown<QMessageBox>([&told](QMessageBox *box) {
+        for (QAbstractButton *button : box->buttons()) {
+            QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(button);
+            told << answer->text(QAccessible::Name) + " | " + answer->text(QAccessible::Accelerator);
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    key(Qt::Key_Escape);
+    told.sort();
+    EXPECT_EQ(told, QStringList({"Вернуться | Alt+В", "Закрыть без сохранения | Alt+З", "Сохранить отчёт | Alt+С"}));
 }
 
 // Nothing unsaved: every way closes at once, as the window always did.
