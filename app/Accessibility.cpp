@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QSet>
 
-#include <tuple>
-
 namespace {
 
 [[noreturn]] void tableFault(const Page *page, const QString &what)
@@ -43,26 +41,20 @@ QString ownText(QWidget *element)
 
 } // namespace
 
-void TmainForm::describeTitlePage()
+void TmainForm::followWithTheScreenReader(std::span<const PageRow *const> rows)
 {
-    describePage(GB0, TitlePage.elements, TitlePageAccess());
-}
-
-void TmainForm::describeRemainingPages()
-{
-    describePage(GB1, ProcedurePage.elements, ProcedurePageAccess());
-    describePage(GB2, Experiment1Page.elements, Experiment1Access());
-    describePage(GB3, Experiment2Page.elements, Experiment2Access());
-    describePage(GB4, QuestionsPage.elements, QuestionsPageAccess());
-    describePage(GB5, ReportPage.elements, ReportPageAccess());
-
     // Each experiment's instruments follow its page button in the Tab order:
-    // they are tab stops only while a screen reader listens and their page is shown.
-    m_instruments = {{GB2, instrumentsOf(Experiment1Access())}, {GB3, instrumentsOf(Experiment2Access())}};
-    // Qt orders only widgets that take the focus.
-    for (auto [button, page, next] : {std::tuple(Btn_exp1, GB2, Btn_vopr), std::tuple(Button1, GB3, Btn_tit)}) {
+    // they are tab stops only while a screen reader listens and their page is
+    // shown. Qt orders only widgets that take the focus.
+    for (const PageRow *row : rows) {
+        if (!row->keys)
+            continue;
+        const QList<QWidget *> instruments = instrumentsOf(row->readers);
+        m_instruments.insert(this->*row->page, instruments);
+        QPushButton *button = this->*row->button.member;
+        QWidget *next = buttonAfter(button);
         QWidget *previous = button;
-        for (QWidget *instrument : m_instruments.value(page)) {
+        for (QWidget *instrument : instruments) {
             instrument->setFocusPolicy(Qt::StrongFocus);
             setTabOrder(previous, instrument);
             previous = instrument;
@@ -76,13 +68,11 @@ void TmainForm::describeRemainingPages()
     // Every event of an experiment that a pupil sees ends with it told; a
     // drag is told where it ends. These connections come after the handlers'.
     const auto tell = [this] {
-        for (Page *page : {GB2, GB3})
+        for (Page *page : m_instruments.keys())
             Accessible::refresh(page);
     };
-    for (QPushButton *button : {Btn_tit, Btn_teor, Btn_exp1, Button1, Btn_vopr, Btn_otch})
-        connect(button, &QPushButton::clicked, this, &TmainForm::pageOpened);
-    for (std::span<const ElementRow> rows : {Experiment1Page.elements, Experiment2Page.elements})
-        for (const ElementRow &row : rows) {
+    for (const PageRow *page : rows)
+        for (const ElementRow &row : page->elements) {
             if (row.on.click && row.kind == Kind::SpeedButton)
                 connect(element<QPushButton>(row.name), &QPushButton::clicked, this, tell);
             else if (auto *picture = element<PictureElement>(row.name)) {
@@ -131,10 +121,10 @@ QWidget *TmainForm::whereWorkBegins(Page *page) const
 // opens, not news.
 void TmainForm::pageOpened()
 {
-    for (Page *page : {GB2, GB3})
+    for (Page *page : m_instruments.keys())
         Accessible::refresh(page, Accessible::Changes::Quiet);
     instrumentsFollowTheScreenReader();
-    for (Page *page : {GB0, GB1, GB2, GB3, GB4, GB5}) {
+    for (Page *page : pages()) {
         if (page->width() == 0)
             continue;
         QWidget *work = whereWorkBegins(page);
@@ -145,11 +135,12 @@ void TmainForm::pageOpened()
     }
 }
 
-void TmainForm::describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows)
+void TmainForm::describePage(const PageRow &pageRow)
 {
+    Page *page = this->*pageRow.page;
     QList<QWidget *> readingOrder;
     QSet<QString> described;
-    for (const AccessibleRow &row : rows) {
+    for (const AccessibleRow &row : pageRow.readers) {
         const QString name = QString::fromLatin1(row.element);
         QWidget *widget = m_elements.value(name);
         if (!widget || widget->parentWidget() != page)
@@ -181,23 +172,25 @@ void TmainForm::describePage(Page *page, std::span<const ElementRow> elements, s
             description.place = [this, place = row.place] { return place(*this); };
         if (row.checked)
             description.checked = [this, checked = row.checked] { return checked(*this); };
-        description.minimum = row.minimum;
-        description.maximum = row.maximum;
-        description.step = row.step;
+        if (row.role == Accessible::Role::Slider && pageRow.keys) {
+            description.minimum = pageRow.keys->track.minimum;
+            description.maximum = pageRow.keys->track.maximum;
+            description.step = pageRow.keys->track.step;
+        }
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             description.press = [button] { button->click(); };
         if (auto *picture = qobject_cast<PictureElement *>(widget)) {
             if (row.role == Accessible::Role::Switch)
                 description.press = [picture] { picture->click(); };
             if (row.role == Accessible::Role::Slider)
-                description.moveTo = [this, picture](int left) { dragTo(picture, left); };
+                description.moveTo = [picture](int left) { picture->dragTo(left); };
         }
         if (description.name.isEmpty())
             tableFault(page, QStringLiteral("%1 has no name").arg(name));
         Accessible::describe(widget, std::move(description));
         readingOrder.append(widget);
     }
-    for (const ElementRow &element : elements)
+    for (const ElementRow &element : pageRow.elements)
         if (needsRow(element.kind) && !described.contains(QString::fromLatin1(element.name)))
             tableFault(page, QStringLiteral("%1 has no row; name it or mark it decorative").arg(element.name));
     Accessible::setReadingOrder(page, readingOrder);

@@ -9,8 +9,8 @@
 
 class TmainForm;
 
-// What a screen reader says about one element of a page. Each page has a
-// table of these beside its element table, in reading order; every picture,
+// What a screen reader says about one element of a page. Each page's row
+// holds a table of these beside its element table, in reading order; every picture,
 // text and button of the page has a row, a decorative one too, and a row
 // that names no element of its page stops the start.
 struct AccessibleRow
@@ -22,18 +22,7 @@ struct AccessibleRow
     QString (*state)(const TmainForm &) = nullptr; // a reading, a direction, the circuit: said after the name
     QString (*place)(const TmainForm &) = nullptr; // a draggable picture: where it stands, in words
     bool (*checked)(const TmainForm &) = nullptr; // a switch: the circuit is closed
-    int minimum = 0; // a draggable picture: the range of its Left
-    int maximum = 0;
-    int step = 0; // and how far its increase and decrease actions move it, as an arrow key does
 };
-
-// The tables live with their pages.
-std::span<const AccessibleRow> TitlePageAccess(); // content/Accessibility.cpp
-std::span<const AccessibleRow> ProcedurePageAccess(); // content/Accessibility.cpp
-std::span<const AccessibleRow> Experiment1Access(); // experiment1/Accessibility.cpp
-std::span<const AccessibleRow> Experiment2Access(); // experiment2/Accessibility.cpp
-std::span<const AccessibleRow> QuestionsPageAccess(); // content/Accessibility.cpp
-std::span<const AccessibleRow> ReportPageAccess(); // notebook/Accessibility.cpp
 
 // The words both experiments speak for their switch and their current.
 inline QString circuitWords(bool closed)
@@ -45,6 +34,3 @@ inline QString currentWords(bool clockwise)
 {
     return clockwise ? QStringLiteral("по часовой стрелке") : QStringLiteral("против часовой стрелки");
 }
-
-// The angle of the needle last drawn on a meter's overlay, kept on the overlay.
-inline constexpr char NeedleDegreesProperty[] = "needleDegrees";

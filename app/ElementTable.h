@@ -6,7 +6,10 @@
 #include <Qt>
 
 #include <span>
+#include <tuple>
+#include <type_traits>
 
+class NeedleOverlay;
 class OverlayElement;
 class PictureElement;
 class SpeedButton;
@@ -20,6 +23,7 @@ enum class Kind {
     Picture, // a picture element
     Store, // a hidden picture element that only holds a picture for copies
     Overlay, // a picture element drawn at run time on its own bitmap
+    Needle, // an overlay that shows a meter's needle
     Label, // text
     Frame, // rectangle outline, no fill
     Box, // rectangle outline filled white
@@ -34,15 +38,14 @@ enum Setting : unsigned {
     WordWrap = 1u << 3,
     HandCursor = 1u << 4,
     OpaqueText = 1u << 5, // a label that fills its rectangle with the page colour
-    Bold = 1u << 6,
 };
 Q_DECLARE_FLAGS(Settings, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
 
-struct FontSpec
+// Every text is drawn in the one embedded face (toolkit/Fonts.h).
+struct TextFont
 {
-    const char *face = nullptr; // nullptr: the page's own font
-    int pixelHeight = 0;
+    int pixelHeight = 0; // 0: the page's own font and colour
     QRgb color = 0;
 };
 
@@ -53,6 +56,27 @@ struct Handlers
     void (TmainForm::*mouseMove)(int x, int y) = nullptr;
     void (TmainForm::*mouseUp)(Qt::MouseButton button, int x, int y) = nullptr;
 };
+
+// The TmainForm member that holds an element, one slot for each type of
+// element; a row fills one slot at most.
+using PictureHolder = PictureElement *TmainForm::*;
+using OverlayHolder = OverlayElement *TmainForm::*;
+using NeedleHolder = NeedleOverlay *TmainForm::*;
+using ButtonHolder = SpeedButton *TmainForm::*;
+using ElementMember = std::tuple<PictureHolder, OverlayHolder, NeedleHolder, ButtonHolder>;
+
+// Whether a row of the kind makes an element that a member of that type holds.
+template<typename Element> constexpr bool makes(Kind kind)
+{
+    if constexpr (std::is_same_v<Element, PictureElement>)
+        return kind == Kind::Picture || kind == Kind::Store;
+    else if constexpr (std::is_same_v<Element, OverlayElement>)
+        return kind == Kind::Overlay;
+    else if constexpr (std::is_same_v<Element, NeedleOverlay>)
+        return kind == Kind::Needle;
+    else
+        return std::is_same_v<Element, SpeedButton> && kind == Kind::SpeedButton;
+}
 
 // Left, top, width and height in the page's pixels.
 struct Place
@@ -73,40 +97,25 @@ struct ElementRow
     const char *picture = nullptr; // path under the embedded pictures folder
     Settings settings = {};
     const char *text = nullptr; // caption of a label or a speed button
-    FontSpec font = {};
+    TextFont font = {};
     QRgb pen = 0; // outline colour of a frame or box, pen of an overlay
     QRgb brush = 0; // what an overlay is filled with
     Handlers on = {};
     // The TmainForm member that holds the element, for the elements handlers work on.
-    PictureElement *TmainForm::*picturePointer = nullptr;
-    OverlayElement *TmainForm::*overlayPointer = nullptr;
-    SpeedButton *TmainForm::*buttonPointer = nullptr;
+    ElementMember member = {};
     // A Widget row: makes the element on its page; the builder places it.
     QWidget *(*make)(TmainForm &form, QWidget *page) = nullptr;
 
-    // Binds the row to the member that holds its element; a member of the
-    // wrong kind of element does not compile.
-    constexpr ElementRow boundTo(PictureElement *TmainForm::*member) const
+    // Binds the row to the member that holds its element; a member of
+    // another kind of element than the row makes does not compile.
+    template<typename Element> constexpr ElementRow boundTo(Element *TmainForm::*holder) const
     {
-        ElementRow row = checkedKind(kind == Kind::Picture || kind == Kind::Store);
-        row.picturePointer = member;
+        if (!makes<Element>(kind))
+            throw "the member holds another kind of element than the row makes";
+        ElementRow row = *this;
+        std::get<Element * TmainForm::*>(row.member) = holder;
         return row;
     }
-    constexpr ElementRow boundTo(OverlayElement *TmainForm::*member) const
-    {
-        ElementRow row = checkedKind(kind == Kind::Overlay);
-        row.overlayPointer = member;
-        return row;
-    }
-    constexpr ElementRow boundTo(SpeedButton *TmainForm::*member) const
-    {
-        ElementRow row = checkedKind(kind == Kind::SpeedButton);
-        row.buttonPointer = member;
-        return row;
-    }
-    constexpr bool holds(PictureElement *TmainForm::*member) const { return picturePointer == member; }
-    constexpr bool holds(OverlayElement *TmainForm::*member) const { return overlayPointer == member; }
-    constexpr bool holds(SpeedButton *TmainForm::*member) const { return buttonPointer == member; }
 
     constexpr ElementRow onClick(void (TmainForm::*click)()) const
     {
@@ -124,31 +133,17 @@ struct ElementRow
         row.on.mouseUp = up;
         return row;
     }
-
-private:
-    // A copy of the row, or no constant at all when the member holds another
-    // kind of element than the row makes.
-    constexpr ElementRow checkedKind(bool fitsKind) const
-    {
-        if (!fitsKind)
-            throw "the member holds another kind of element than the row makes";
-        return *this;
-    }
 };
 
-// How many rows hold the element of the member; each member the handlers
-// work on is held by exactly one (checked at compile time beside each table).
-template<typename Member> constexpr int rowsHolding(std::span<const ElementRow> rows, Member member)
+// Whether no two rows of a table hold their elements in the same member
+// (checked at compile time beside each table that binds members).
+constexpr bool eachMemberOnce(std::span<const ElementRow> rows)
 {
-    int holding = 0;
-    for (const ElementRow &row : rows)
-        holding += row.holds(member) ? 1 : 0;
-    return holding;
-}
-
-template<auto... Members> constexpr bool eachHeldOnce(std::span<const ElementRow> rows)
-{
-    return ((rowsHolding(rows, Members) == 1) && ...);
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            if (rows[i].member != ElementMember() && rows[i].member == rows[j].member)
+                return false;
+    return true;
 }
 
 namespace Row {
@@ -168,9 +163,14 @@ constexpr ElementRow overlay(const char *name, Place place, QRgb pen, QRgb brush
     return {.name = name, .kind = Kind::Overlay, .place = place, .settings = settings, .pen = pen, .brush = brush};
 }
 
-constexpr ElementRow label(const char *name, Place place, const char *text, FontSpec font, Settings settings = {})
+constexpr ElementRow label(const char *name, Place place, const char *text, TextFont font, Settings settings = {})
 {
     return {.name = name, .kind = Kind::Label, .place = place, .settings = settings, .text = text, .font = font};
+}
+
+constexpr ElementRow needle(const char *name, Place place, QRgb pen, QRgb brush, Settings settings = {})
+{
+    return {.name = name, .kind = Kind::Needle, .place = place, .settings = settings, .pen = pen, .brush = brush};
 }
 
 constexpr ElementRow frame(const char *name, Place place, QRgb pen)
@@ -184,7 +184,7 @@ constexpr ElementRow box(const char *name, Place place, QRgb pen)
 }
 
 constexpr ElementRow speedButton(
-    const char *name, Place place, const char *caption, FontSpec font, void (TmainForm::*click)())
+    const char *name, Place place, const char *caption, TextFont font, void (TmainForm::*click)())
 {
     return {
         .name = name, .kind = Kind::SpeedButton, .place = place, .text = caption, .font = font, .on = {.click = click}};

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The experiments from the keyboard, whichever button has the focus: on
-// experiment 1 the keys move the rheostat slider, on experiment 2 the magnet,
-// and letters work the switch and the buttons. Every key goes through the
-// same handlers as the mouse, so each number is the one a drag gives.
+// The experiments from the keyboard, whichever button has the focus: on an
+// experiment page the keys move the draggable picture its row names (the
+// rheostat slider, the magnet), and letters work its switch and buttons.
+// Every key goes through the same handlers as the mouse, so each number is
+// the one a drag gives.
 #include "app/Unit1.h"
 
-#include "experiment1/rules/Rules.h"
-#include "experiment2/rules/Rules.h"
+#include "app/Scenes.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
@@ -17,18 +17,6 @@
 #include <optional>
 
 namespace {
-
-// How far one key moves a draggable picture, in pixels of its Left.
-struct Track
-{
-    int minimum;
-    int maximum;
-    int step;
-    int largeStep;
-};
-
-constexpr Track SliderTrack {Exp1::SliderMin, Exp1::SliderMax, 10, 50};
-constexpr Track MagnetTrack {Exp2::MagnetMin, Exp2::MagnetMax, 10, 40};
 
 // The Left a key takes a picture to, or nothing for a key that moves nothing.
 std::optional<int> steppedLeft(int key, int left, const Track &track)
@@ -69,35 +57,22 @@ Letter letterOf(const QString &text)
 
 } // namespace
 
-// A press at the picture's left edge, one move and a release, through the
-// picture's own mouse signals: the handlers run exactly as for a mouse drag.
-void TmainForm::dragTo(PictureElement *picture, int left)
-{
-    const int y = picture->height() / 2;
-    const int by = left - picture->Left();
-    emit picture->mousePressed(Qt::LeftButton, 0, y);
-    emit picture->mouseMoved(by, y);
-    emit picture->mouseReleased(Qt::LeftButton, by, y);
-}
-
 bool TmainForm::experimentKey(const QKeyEvent &event)
 {
     // The experiment pages come right after the first frame; until a button
     // builds them, the title page is the one shown.
-    if (!GB2)
-        return false;
-    const bool onExperiment1 = GB2->width() > 0;
-    const bool onExperiment2 = GB3->width() > 0;
-    if (!onExperiment1 && !onExperiment2)
+    const PageRow *shown = shownPageRow();
+    if (!shown || !shown->keys)
         return false;
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    PictureElement *draggable = onExperiment1 ? Img_polz : Img_mag;
-    const Track &track = onExperiment1 ? SliderTrack : MagnetTrack;
+    const PageKeys &keys = *shown->keys;
+    PictureElement *draggable = this->*keys.draggable;
+    const Track &track = keys.track;
     if (const std::optional<int> left = steppedLeft(event.key(), draggable->Left(), track)) {
         // A key never cuts into a drag that the mouse holds.
         if (!Dragging)
-            dragTo(draggable, std::clamp(*left, track.minimum, track.maximum));
+            draggable->dragTo(std::clamp(*left, track.minimum, track.maximum));
         return true;
     }
     const Letter letter = letterOf(event.text());
@@ -105,15 +80,15 @@ bool TmainForm::experimentKey(const QKeyEvent &event)
         return true; // a held letter works its switch or button once
     switch (letter) {
     case Letter::Switch:
-        (onExperiment1 ? Img_vkl : Img_k)->click();
+        (this->*keys.circuitSwitch)->click();
         return true;
     case Letter::Direction:
-        (onExperiment1 ? SpeedButton1 : SpeedButton2)->click();
+        (this->*keys.reverse)->click();
         return true;
     case Letter::Poles:
-        if (!onExperiment2)
+        if (!keys.poles)
             return false;
-        SpeedButton3->click();
+        (this->*keys.poles)->click();
         return true;
     case Letter::None:
         break;

@@ -28,9 +28,6 @@ struct ModuleState
     qint32 MagnetPoles = 0;
     qint32 CoilSwing = 0;
 
-    // the needle drawing
+    // the needle drawing; each needle's overlay keeps the angle it shows
     qint32 NeedleLength = 79;
-    double NeedleAngle = 0.0;
-    qint32 NeedleTipX = 0;
-    qint32 NeedleTipY = 0;
 };

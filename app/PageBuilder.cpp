@@ -2,8 +2,8 @@
 // Turns a page's table of element rows into the page's elements.
 #include "app/Unit1.h"
 
+#include "overlays/NeedleOverlay.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/Shape.h"
@@ -11,18 +11,34 @@
 #include "toolkit/TextLabel.h"
 #include "toolkit/rules/Colours.h"
 
+#include <tuple>
+#include <type_traits>
+
 namespace {
 
-QFont fontOf(const FontSpec &wanted, const Page *page, bool bold)
+QFont fontOf(const TextFont &wanted, const Page *page)
 {
-    if (!wanted.face)
+    if (!wanted.pixelHeight)
         return page->font();
-    return Fonts::font(wanted.face, wanted.pixelHeight, bold);
+    return Fonts::font(wanted.pixelHeight);
 }
 
-QColor colorOf(const FontSpec &wanted, const Page *page)
+QColor colorOf(const TextFont &wanted, const Page *page)
 {
-    return wanted.face || wanted.color ? QColor(wanted.color) : page->palette().color(QPalette::WindowText);
+    return wanted.pixelHeight || wanted.color ? QColor(wanted.color) : page->palette().color(QPalette::WindowText);
+}
+
+// The picture element of a picture, store or overlay row.
+PictureElement *newPicture(Page *page, const ElementRow &row)
+{
+    switch (row.kind) {
+    case Kind::Needle:
+        return new NeedleOverlay(page, row.pen, row.brush);
+    case Kind::Overlay:
+        return new OverlayElement(page, row.pen, row.brush);
+    default:
+        return new PictureElement(page);
+    }
 }
 
 } // namespace
@@ -37,28 +53,30 @@ void TmainForm::buildElements(Page *page, std::span<const ElementRow> rows)
     }
 }
 
-// Each table is checked at compile time to hold every member once; the row's
-// kind decides the widget, so the casts below cannot miss.
+// The row's kind decides the widget, so the cast below cannot miss. Each
+// table is checked at compile time to use a member once; a member that two
+// pages hold stops the start.
 void TmainForm::bindElement(const ElementRow &row, QWidget *widget)
 {
-    if (row.picturePointer)
-        this->*row.picturePointer = static_cast<PictureElement *>(widget);
-    if (row.overlayPointer)
-        this->*row.overlayPointer = static_cast<OverlayElement *>(widget);
-    if (row.buttonPointer)
-        this->*row.buttonPointer = static_cast<SpeedButton *>(widget);
+    const auto bind = [this, widget, &row](auto holder) {
+        if (!holder)
+            return;
+        if (this->*holder)
+            qFatal("lab11: element %s is held in a member that another page holds already", row.name);
+        this->*holder = static_cast<std::remove_reference_t<decltype(this->*holder)>>(widget);
+    };
+    std::apply([&bind](auto... holders) { (bind(holders), ...); }, row.member);
 }
 
 QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
 {
     const QRect place(row.place.left, row.place.top, row.place.width, row.place.height);
-    const bool bold = row.settings.testFlag(Bold);
     switch (row.kind) {
     case Kind::Picture:
     case Kind::Store:
-    case Kind::Overlay: {
-        auto *picture
-            = row.kind == Kind::Overlay ? new OverlayElement(page, row.pen, row.brush) : new PictureElement(page);
+    case Kind::Overlay:
+    case Kind::Needle: {
+        PictureElement *picture = newPicture(page, row);
         picture->setGeometry(place);
         picture->setAutoSize(row.settings.testFlag(AutoSize));
         picture->setStretch(row.settings.testFlag(Stretch));
@@ -75,7 +93,7 @@ QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
     case Kind::Label: {
         auto *label = new TextLabel(page);
         label->setGeometry(place);
-        label->setup(QString::fromUtf8(row.text), fontOf(row.font, page, bold), colorOf(row.font, page),
+        label->setup(QString::fromUtf8(row.text), fontOf(row.font, page), colorOf(row.font, page),
             row.settings.testFlag(WordWrap) ? TextLabel::Wrap::AtSpaces : TextLabel::Wrap::OneLine,
             row.settings.testFlag(OpaqueText) ? TextLabel::Background::Opaque : TextLabel::Background::Transparent);
         return label;
@@ -90,7 +108,7 @@ QWidget *TmainForm::createElement(Page *page, const ElementRow &row)
     case Kind::SpeedButton: {
         auto *button = new SpeedButton(QString::fromUtf8(row.text), page);
         button->setGeometry(place);
-        button->setFont(fontOf(row.font, page, bold));
+        button->setFont(fontOf(row.font, page));
         if (row.on.click)
             connect(button, &QPushButton::clicked, this, row.on.click);
         return button;

@@ -5,9 +5,9 @@
 #include "app/WindowFit.h"
 #include "experiment1/rules/Rules.h"
 #include "notebook/Notebook.h"
+#include "overlays/NeedleOverlay.h"
 #include "toolkit/Accessible.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/rules/Colours.h"
@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,26 +31,8 @@ const PageRow *const Pages[]
     = {&TitlePage, &ProcedurePage, &Experiment1Page, &Experiment2Page, &QuestionsPage, &ReportPage};
 const std::span<const PageRow *const> RemainingPages = std::span(Pages).subspan(1);
 
-// The button column, in creation order.
-struct ButtonRow
-{
-    QPushButton *TmainForm::*button;
-    const char *name;
-    const char *caption;
-    int top;
-    void (TmainForm::*click)();
-};
-
-const ButtonRow Buttons[] = {
-    {&TmainForm::Btn_tit, "Btn_tit", "титульный лист", 452, &TmainForm::Btn_titClick},
-    {&TmainForm::Btn_teor, "Btn_teor", "ход работы", 484, &TmainForm::Btn_teorClick},
-    {&TmainForm::Btn_exp1, "Btn_exp1", "задание 1", 516, &TmainForm::Btn_exp1Click},
-    {&TmainForm::Button1, "Button1", "задание 2", 548, &TmainForm::Button1Click},
-    {&TmainForm::Btn_vopr, "Btn_vopr", "вопросы", 580, &TmainForm::Btn_voprClick},
-    // In the free room above "выход", one step below "вопросы".
-    {&TmainForm::Btn_otch, "Btn_otch", "отчёт", 612, &TmainForm::Btn_otchClick},
-    {&TmainForm::Btn_close, "Btn_close", "выход", 678, &TmainForm::Btn_closeClick},
-};
+// The button column, in creation order: the pages' buttons, then "выход".
+const ButtonRow CloseButton {&TmainForm::Btn_close, "Btn_close", "выход", 678, &TmainForm::Btn_closeClick};
 constexpr int ButtonLeft = 1404;
 constexpr QSize ButtonSize {160, 25};
 
@@ -79,7 +63,6 @@ TmainForm::TmainForm(std::unique_ptr<DisplayMode> display, Start start)
     applyWindowSettings();
     buildPage(TitlePage);
     buildButtons();
-    describeTitlePage();
     FormCreate();
     if (start == Start::Whole)
         buildRemainingPages();
@@ -103,7 +86,7 @@ void TmainForm::applyWindowSettings()
     white.setColor(QPalette::WindowText, Colours::clWindowText);
     setPalette(white);
     setAutoFillBackground(true);
-    setFont(Fonts::font("MS Sans Serif", 11));
+    setFont(Fonts::font(11));
     setFixedSize(1584, 762); // the client area as stored
     // Key preview: the window sees every keystroke before the focused control.
     qApp->installEventFilter(this);
@@ -114,7 +97,7 @@ Page *TmainForm::buildPage(const PageRow &row)
     auto *page = new Page(QString::fromUtf8(row.caption), this);
     page->setObjectName(QString::fromLatin1(row.name));
     page->setGeometry(row.left, row.top, row.storedWidth, PageHeight);
-    page->setFont(Fonts::font("MS Sans Serif", 16));
+    page->setFont(Fonts::font(16));
     QPalette palette = page->palette();
     palette.setColor(QPalette::WindowText, row.fontColor);
     palette.setColor(QPalette::Window, Colours::clWhite);
@@ -126,6 +109,10 @@ Page *TmainForm::buildPage(const PageRow &row)
     this->*row.page = page;
     m_elements.insert(page->objectName(), page);
     buildElements(page, row.elements);
+    for (PictureHolder store : row.borrowedStores)
+        if (!(this->*store))
+            qFatal("lab11: page %s copies from a picture store that no page built before it holds", row.name);
+    describePage(row);
     return page;
 }
 
@@ -142,29 +129,37 @@ void TmainForm::buildRemainingPages()
         page->setWidth(0);
         page->show();
     }
-    describeRemainingPages();
+    followWithTheScreenReader(RemainingPages);
     experimentsAtRest();
     prepareRecord();
 }
 
 void TmainForm::buildButtons()
 {
-    for (const ButtonRow &row : Buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(row.caption), this);
-        button->setObjectName(QString::fromLatin1(row.name));
-        button->setGeometry(QRect(QPoint(ButtonLeft, row.top), ButtonSize));
-        button->setFont(Fonts::font("Arial", 19));
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setAutoDefault(false);
-        // Every page exists before a button's own handler runs.
-        connect(button, &QPushButton::clicked, this, &TmainForm::buildRemainingPages);
-        connect(button, &QPushButton::clicked, this, row.click);
-        this->*row.button = button;
-        m_elements.insert(button->objectName(), button);
+    for (const PageRow *page : Pages) {
+        // A page just opened says what it is, once its handler has run.
+        connect(buildButton(page->button), &QPushButton::clicked, this, &TmainForm::pageOpened);
     }
+    buildButton(CloseButton);
     for (size_t i = 0; i + 1 < std::size(TabOrder); ++i)
         setTabOrder(this->*TabOrder[i], this->*TabOrder[i + 1]);
     Btn_tit->setFocus();
+}
+
+QPushButton *TmainForm::buildButton(const ButtonRow &row)
+{
+    auto *button = new QPushButton(QString::fromUtf8(row.caption), this);
+    button->setObjectName(QString::fromLatin1(row.name));
+    button->setGeometry(QRect(QPoint(ButtonLeft, row.top), ButtonSize));
+    button->setFont(Fonts::font(19));
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
+    // Every page exists before a button's own handler runs.
+    connect(button, &QPushButton::clicked, this, &TmainForm::buildRemainingPages);
+    connect(button, &QPushButton::clicked, this, row.click);
+    this->*row.member = button;
+    m_elements.insert(button->objectName(), button);
+    return button;
 }
 
 // ---- start-up and shutdown ------------------------------------------------
@@ -194,17 +189,14 @@ void TmainForm::decodeEveryPicture()
                 m_pictures.picture(QString::fromLatin1(row.picture));
 }
 
-// The needles at rest, the leads straight, and the two experiment pages
-// composed off-screen.
+// The needles at rest and the leads straight.
 void TmainForm::experimentsAtRest()
 {
-    for (OverlayElement *overlay : {Img_str, Image11})
+    for (NeedleOverlay *overlay : {Img_str, Image11})
         overlay->prepare();
     DrawNeedle(Img_str, Exp1::NeedleRestAngle);
     DrawNeedle(Image11, 0);
     coilAtRest();
-    GB2->setDoubleBuffered(true);
-    GB3->setDoubleBuffered(true);
 }
 
 // The first frame goes out with the title page alone; the other pages are
@@ -293,9 +285,34 @@ bool TmainForm::event(QEvent *event)
 
 void TmainForm::ShowPage(Page *page)
 {
-    for (Page *each : {GB0, GB1, GB2, GB3, GB4, GB5})
-        if (each)
-            each->setWidth(each == page ? PageShownWidth : 0);
+    for (Page *each : pages())
+        each->setWidth(each == page ? PageShownWidth : 0);
+}
+
+// The row of the page shown, or none while the page is still to be built.
+const PageRow *TmainForm::shownPageRow() const
+{
+    for (const PageRow *row : Pages)
+        if (const Page *page = this->*row->page; page && page->width() > 0)
+            return row;
+    return nullptr;
+}
+
+QList<Page *> TmainForm::pages() const
+{
+    QList<Page *> built;
+    for (const PageRow *row : Pages)
+        if (Page *page = this->*row->page)
+            built.append(page);
+    return built;
+}
+
+// The button after this one in the Tab order, from the last back to the first.
+QPushButton *TmainForm::buttonAfter(QPushButton *button) const
+{
+    const auto *at = std::find_if(std::begin(TabOrder), std::end(TabOrder),
+        [this, button](QPushButton *TmainForm::*each) { return this->*each == button; });
+    return this->*(at + 1 < std::end(TabOrder) ? at[1] : TabOrder[0]);
 }
 
 void TmainForm::Btn_titClick()

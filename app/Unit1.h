@@ -16,7 +16,9 @@
 
 class Notebook;
 class Page;
+struct ButtonRow;
 struct PageRow;
+class NeedleOverlay;
 class OverlayElement;
 class PictureElement;
 class QKeyEvent;
@@ -70,7 +72,7 @@ public:
     void Btn_closeClick();
 
     // --- the overlays
-    void DrawNeedle(OverlayElement *overlay, int degrees);
+    void DrawNeedle(NeedleOverlay *overlay, int degrees);
     void DrawLeads(int offset);
 
     // --- experiment 1
@@ -114,6 +116,7 @@ protected:
 private:
     void applyWindowSettings();
     void buildButtons();
+    QPushButton *buildButton(const ButtonRow &row);
     Page *buildPage(const PageRow &row);
     void buildRemainingPages();
     void buildElements(Page *page, std::span<const ElementRow> rows);
@@ -123,15 +126,16 @@ private:
     void bindElement(const ElementRow &row, QWidget *widget);
     void connectHandlers(PictureElement *picture, const Handlers &on);
     void coilAtRest();
-    void describeTitlePage();
-    void describeRemainingPages();
-    void describePage(Page *page, std::span<const ElementRow> elements, std::span<const AccessibleRow> rows);
+    QList<Page *> pages() const;
+    const PageRow *shownPageRow() const;
+    QPushButton *buttonAfter(QPushButton *button) const;
+    void describePage(const PageRow &row);
+    void followWithTheScreenReader(std::span<const PageRow *const> rows);
     QList<QWidget *> instrumentsOf(std::span<const AccessibleRow> rows) const;
     void instrumentsFollowTheScreenReader();
     QWidget *whereWorkBegins(Page *page) const;
     void pageOpened();
     bool experimentKey(const QKeyEvent &event);
-    void dragTo(PictureElement *picture, int left);
     void setOuterSize(QSize outer);
     void fitOuterSize();
     // The pupil's record (notebook/): its keys, its focus, its start.
@@ -179,7 +183,7 @@ public:
     PictureElement *Img_kl0 = nullptr;
     PictureElement *Img_npr = nullptr;
     PictureElement *Img_npo = nullptr;
-    OverlayElement *Img_str = nullptr;
+    NeedleOverlay *Img_str = nullptr;
     PictureElement *Img_fon = nullptr;
     PictureElement *Img_vkl = nullptr;
     PictureElement *Img_polz = nullptr;
@@ -189,7 +193,7 @@ public:
     SpeedButton *SpeedButton1 = nullptr;
 
     // experiment 2
-    OverlayElement *Image11 = nullptr;
+    NeedleOverlay *Image11 = nullptr;
     PictureElement *Img_r2 = nullptr;
     OverlayElement *Img_shnur = nullptr;
     PictureElement *Img_np = nullptr;

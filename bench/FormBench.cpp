@@ -6,7 +6,8 @@
 // work that a form does before it is shown: decoding and building.
 #include "app/ScaledWindow.h"
 #include "app/Unit1.h"
-#include "toolkit/OverlayElement.h"
+#include "overlays/NeedleOverlay.h"
+#include "tests/pupil/Pupil.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureDecoder.h"
 #include "toolkit/PictureElement.h"
@@ -39,7 +40,6 @@ class NullDisplay : public DisplayMode
 {
 public:
     QSize primarySize() const override { return m_screen; }
-    QSize desktopSize() const override { return m_screen; }
     void request(quint16 width, quint16 height) override { m_screen = QSize(width, height); }
 
 private:
@@ -224,12 +224,12 @@ struct DragSetup
 
 // The slider is grabbed 20 px in; each step moves it 5 px along its track, so
 // the magnet, the pointer, the spring and the needle all move with it.
-const DragSetup Slider {&TmainForm::Btn_exp1, &TmainForm::Img_vkl, &TmainForm::Img_polz, &TmainForm::GB2, {20, 40}, 510,
-    710, 5, {"Img_podv", "Img_magn", "Img_pruz", "Img_str", "Img_polz"}, "the slider did not follow the pointer"};
+const DragSetup Slider {&TmainForm::Btn_exp1, &TmainForm::Img_vkl, &TmainForm::Img_polz, &TmainForm::GB2, Grab::Slider,
+    510, 710, 5, {"Img_podv", "Img_magn", "Img_pruz", "Img_str", "Img_polz"}, "the slider did not follow the pointer"};
 
 // The magnet is grabbed 100 px in and swept through the ring 4 px a step;
 // with the switch closed every step moves the ring and redraws the leads.
-const DragSetup Magnet {&TmainForm::Button1, &TmainForm::Img_k, &TmainForm::Img_mag, &TmainForm::GB3, {100, 20}, 230,
+const DragSetup Magnet {&TmainForm::Button1, &TmainForm::Img_k, &TmainForm::Img_mag, &TmainForm::GB3, Grab::Magnet, 230,
     350, 4, {"Image11", "Img_r2", "Img_shnur", "Img_mag", "Img_r1"}, "the magnet did not follow the pointer"};
 
 // Where on the track the steps are taken: four steps' worth at either end,
@@ -255,7 +255,7 @@ void closeCircuit(ShownForm &shown, const DragSetup &drag)
 {
     TmainForm &form = *shown.form;
     shown.click(form.*drag.pageButton);
-    shown.click(form.*drag.circuitSwitch, {83, 100});
+    shown.click(form.*drag.circuitSwitch, Grab::Switch);
 }
 
 // The dragged picture held and brought to the first place of the sweep.

@@ -16,6 +16,7 @@
 // Exit status 0 when every state was written or matched, 1 otherwise.
 #include "app/ScaledWindow.h"
 #include "app/Unit1.h"
+#include "tests/pupil/Pupil.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
@@ -39,7 +40,6 @@ class StillDisplay : public DisplayMode
 {
 public:
     QSize primarySize() const override { return {1920, 1080}; }
-    QSize desktopSize() const override { return {1920, 1080}; }
     void request(quint16, quint16) override { }
 };
 
@@ -192,33 +192,29 @@ private:
     int m_failed = 0;
 };
 
-constexpr QPoint SwitchSpot {83, 100};
-constexpr QPoint SliderGrab {20, 40};
-constexpr QPoint MagnetGrab {100, 20};
-
 void experiment1(Capture &capture)
 {
     TmainForm &form = capture.form();
     capture.click(form.Btn_exp1);
     capture.take(QStringLiteral("exp1-open"));
-    capture.drag(form.Img_polz, SliderGrab, 600, 7, true);
+    capture.drag(form.Img_polz, Grab::Slider, 600, 7, true);
     capture.take(QStringLiteral("exp1-open-dragged"));
-    capture.click(form.Img_vkl, SwitchSpot);
+    capture.click(form.Img_vkl, Grab::Switch);
     capture.take(QStringLiteral("exp1-closed-510"));
     for (const int left : {600, 710, 510, 605}) {
-        capture.drag(form.Img_polz, SliderGrab, left, 5, true);
+        capture.drag(form.Img_polz, Grab::Slider, left, 5, true);
         capture.take(QStringLiteral("exp1-closed-at-%1").arg(left));
     }
-    capture.drag(form.Img_polz, SliderGrab, 700, 9, false);
+    capture.drag(form.Img_polz, Grab::Slider, 700, 9, false);
     capture.take(QStringLiteral("exp1-closed-held-700"));
-    capture.finishDrag(form.Img_polz, SliderGrab);
+    capture.finishDrag(form.Img_polz, Grab::Slider);
     capture.click(form.SpeedButton1);
     capture.take(QStringLiteral("exp1-reversed-700"));
     for (const int left : {510, 710, 610}) {
-        capture.drag(form.Img_polz, SliderGrab, left, 6, true);
+        capture.drag(form.Img_polz, Grab::Slider, left, 6, true);
         capture.take(QStringLiteral("exp1-reversed-%1").arg(left));
     }
-    capture.click(form.Img_vkl, SwitchSpot);
+    capture.click(form.Img_vkl, Grab::Switch);
     capture.take(QStringLiteral("exp1-opened-again"));
 }
 
@@ -227,32 +223,32 @@ void experiment2(Capture &capture)
     TmainForm &form = capture.form();
     capture.click(form.Button1);
     capture.take(QStringLiteral("exp2-open"));
-    capture.drag(form.Img_mag, MagnetGrab, 290, 4, true);
+    capture.drag(form.Img_mag, Grab::Magnet, 290, 4, true);
     capture.take(QStringLiteral("exp2-open-290"));
-    capture.click(form.Img_k, SwitchSpot);
+    capture.click(form.Img_k, Grab::Switch);
     capture.take(QStringLiteral("exp2-closed-290"));
     for (const int left : {230, 350, 290, 260}) {
-        capture.drag(form.Img_mag, MagnetGrab, left, 4, true);
+        capture.drag(form.Img_mag, Grab::Magnet, left, 4, true);
         capture.take(QStringLiteral("exp2-closed-at-%1").arg(left));
     }
-    capture.drag(form.Img_mag, MagnetGrab, 340, 7, false);
+    capture.drag(form.Img_mag, Grab::Magnet, 340, 7, false);
     capture.take(QStringLiteral("exp2-closed-held-340"));
-    capture.finishDrag(form.Img_mag, MagnetGrab);
+    capture.finishDrag(form.Img_mag, Grab::Magnet);
     capture.click(form.SpeedButton2);
     capture.take(QStringLiteral("exp2-reversed-340"));
     for (const int left : {230, 300}) {
-        capture.drag(form.Img_mag, MagnetGrab, left, 5, true);
+        capture.drag(form.Img_mag, Grab::Magnet, left, 5, true);
         capture.take(QStringLiteral("exp2-reversed-%1").arg(left));
     }
     capture.click(form.SpeedButton3);
     capture.take(QStringLiteral("exp2-poles-300"));
     for (const int left : {350, 240}) {
-        capture.drag(form.Img_mag, MagnetGrab, left, 3, true);
+        capture.drag(form.Img_mag, Grab::Magnet, left, 3, true);
         capture.take(QStringLiteral("exp2-poles-%1").arg(left));
     }
-    capture.click(form.Img_k, SwitchSpot);
+    capture.click(form.Img_k, Grab::Switch);
     capture.take(QStringLiteral("exp2-opened-again"));
-    capture.drag(form.Img_mag, MagnetGrab, 350, 8, true);
+    capture.drag(form.Img_mag, Grab::Magnet, 350, 8, true);
     capture.take(QStringLiteral("exp2-opened-350"));
 }
 

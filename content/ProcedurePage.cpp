@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The procedure page GB1: aim, equipment and steps in grey frames on the left,
 // the two set-ups as line drawings on the right.
+#include "app/AccessibleTable.h"
 #include "app/Scenes.h"
 #include "app/Unit1.h"
 #include "toolkit/rules/Colours.h"
@@ -8,10 +9,11 @@
 namespace {
 
 using namespace Row;
+using Accessible::Role;
 
-constexpr FontSpec Heading {"MS Sans Serif", 19, Colours::clMaroon};
-constexpr FontSpec Body {"MS Sans Serif", 16, Colours::clMenuText};
-constexpr FontSpec Caption {"MS Sans Serif", 16, Colours::clWindowFrame};
+constexpr TextFont Heading {19, Colours::clMaroon};
+constexpr TextFont Body {16, Colours::clMenuText};
+constexpr TextFont Caption {16, Colours::clWindowFrame};
 constexpr QRgb FrameLine = Colours::clGray;
 constexpr Settings Wrapped = WordWrap | OpaqueText;
 
@@ -53,7 +55,41 @@ constexpr ElementRow Elements[] = {
     label("Label28", {666, 648, 98, 20}, "Второй опыт", Caption, OpaqueText),
 };
 
+// What a screen reader says of the page, in reading order.
+const AccessibleRow ReaderRows[] = {
+    {"Label2", Role::Text},
+    {"Label5", Role::Text},
+    {"Label3", Role::Text},
+    {"Label6", Role::Text},
+    {"Label4", Role::Text},
+    {"Label8", Role::Text},
+    {"Label9", Role::Text},
+    {"Label13", Role::Text},
+    {"Label21", Role::Text},
+    {"Label7", Role::Text},
+    {"Label10", Role::Text},
+    {"Image3", Role::Picture,
+        "рисунок установки первого опыта: на штативе висит динамометр, на нём полосовой магнит, под магнитом "
+        "катушка; катушка соединена с амперметром, источником тока, реостатом и ключом"},
+    {"Label27", Role::Text},
+    {"Image4", Role::Picture,
+        "рисунок установки второго опыта: на штативе на гибких проводах висит моток проволоки, в него вдвинут "
+        "полосовой магнит; моток соединён с измерительным прибором, реостатом и ключом"},
+    {"Label28", Role::Text},
+};
+
 } // namespace
 
 const PageRow ProcedurePage {
-    &TmainForm::GB1, "GB1", "Ход работы", 8, 8, 0, Colours::clWindowFrame, PageBackground::Window, Elements};
+    .page = &TmainForm::GB1,
+    .name = "GB1",
+    .caption = "Ход работы",
+    .left = 8,
+    .top = 8,
+    .storedWidth = 0,
+    .fontColor = Colours::clWindowFrame,
+    .background = PageBackground::Window,
+    .elements = Elements,
+    .readers = ReaderRows,
+    .button = {&TmainForm::Btn_teor, "Btn_teor", "ход работы", 484, &TmainForm::Btn_teorClick},
+};

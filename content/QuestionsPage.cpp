@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The questions page GB4: three control questions, each in its grey-outlined box.
+#include "app/AccessibleTable.h"
 #include "app/Scenes.h"
 #include "app/Unit1.h"
 #include "content/WorkTexts.h"
@@ -8,8 +9,9 @@
 namespace {
 
 using namespace Row;
+using Accessible::Role;
 
-constexpr FontSpec Question {"MS Sans Serif", 24, Colours::clWindowText};
+constexpr TextFont Question {24, Colours::clWindowText};
 constexpr Settings Wrapped = WordWrap | OpaqueText;
 
 constexpr ElementRow Elements[] = {
@@ -21,7 +23,25 @@ constexpr ElementRow Elements[] = {
     label("Label26", {40, 304, 635, 58}, ControlQuestions[2], Question, Wrapped),
 };
 
+// What a screen reader says of the page, in reading order.
+const AccessibleRow ReaderRows[] = {
+    {"Label44", Role::Text},
+    {"Label25", Role::Text},
+    {"Label26", Role::Text},
+};
+
 } // namespace
 
 const PageRow QuestionsPage {
-    &TmainForm::GB4, "GB4", "Контрольные вопросы", 8, 8, 0, Colours::clWindowFrame, PageBackground::Window, Elements};
+    .page = &TmainForm::GB4,
+    .name = "GB4",
+    .caption = "Контрольные вопросы",
+    .left = 8,
+    .top = 8,
+    .storedWidth = 0,
+    .fontColor = Colours::clWindowFrame,
+    .background = PageBackground::Window,
+    .elements = Elements,
+    .readers = ReaderRows,
+    .button = {&TmainForm::Btn_vopr, "Btn_vopr", "вопросы", 580, &TmainForm::Btn_voprClick},
+};

@@ -29,7 +29,7 @@ QTextBlockFormat pageLines()
 LineEntry::LineEntry(Notebook &notebook, Notes::Field field, QWidget *page)
     : QLineEdit(page)
 {
-    setFont(Fonts::font("MS Sans Serif", 16));
+    setFont(Fonts::font(16));
     setMaxLength(Notes::maximumLength(field));
     setText(notebook.record().text(field));
     connect(this, &QLineEdit::textEdited, &notebook,
@@ -44,7 +44,7 @@ TextEntry::TextEntry(Notebook &notebook, Notes::Field field, QWidget *page)
     : QTextEdit(page)
     , m_maximum(Notes::maximumLength(field))
 {
-    setFont(Fonts::font("MS Sans Serif", 16));
+    setFont(Fonts::font(16));
     setAcceptRichText(false);
     setTabChangesFocus(true);
     setLines(notebook.record().text(field));

@@ -23,5 +23,5 @@ GraphView::GraphView(const Notebook &notebook, QWidget *page)
 void GraphView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    Notes::Graph::paint(painter, m_notebook.record(), Fonts::font("Arial", 14));
+    Notes::Graph::paint(painter, m_notebook.record(), Fonts::font(14));
 }

@@ -98,7 +98,7 @@ Notes::ReportTexts reportTexts()
     texts.title = QString::fromUtf8(WorkTitle);
     for (int q = 0; q < 3; ++q)
         texts.questions[q] = QString::fromUtf8(ControlQuestions[q]);
-    texts.font = Fonts::font("Arial", 16);
+    texts.font = Fonts::font(16);
     return texts;
 }
 

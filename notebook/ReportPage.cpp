@@ -2,6 +2,7 @@
 // The report page GB5: the pupil's name, class and the date, both series of
 // readings, the graph, the conclusion, the observations of experiment 2 and
 // the answers to the control questions, with the buttons that hand it in.
+#include "app/AccessibleTable.h"
 #include "app/Scenes.h"
 #include "app/Unit1.h"
 #include "content/WorkTexts.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace Row;
+using Accessible::Role;
 using Notes::Field;
 
 template<Field field> QWidget *lineEntry(TmainForm &form, QWidget *page)
@@ -43,7 +45,7 @@ QWidget *graph(TmainForm &form, QWidget *page)
 QLabel *text(QWidget *page)
 {
     auto *label = new QLabel(page);
-    label->setFont(Fonts::font("MS Sans Serif", 16));
+    label->setFont(Fonts::font(16));
     return label;
 }
 
@@ -74,7 +76,7 @@ QWidget *status(TmainForm &, QWidget *page)
 QPushButton *button(const char *caption, QWidget *page)
 {
     auto *made = new QPushButton(QString::fromUtf8(caption), page);
-    made->setFont(Fonts::font("Arial", 19));
+    made->setFont(Fonts::font(19));
     made->setFocusPolicy(Qt::StrongFocus);
     made->setAutoDefault(false);
     return made;
@@ -94,7 +96,7 @@ QWidget *printButton(TmainForm &form, QWidget *page)
     return made;
 }
 
-constexpr FontSpec Plain {"MS Sans Serif", 16, Colours::clWindowText};
+constexpr TextFont Plain {16, Colours::clWindowText};
 
 constexpr ElementRow Elements[] = {
     label("Lbl_fio", {16, 30, 60, 20}, "Ученик:", Plain),
@@ -121,7 +123,46 @@ constexpr ElementRow Elements[] = {
     widget("Lbl_sost", {722, 642, 642, 60}, status),
 };
 
+// What a screen reader says of the page, in reading order.
+const AccessibleRow ReaderRows[] = {
+    // element, role, name, hint; an answer's field is described by its question
+    {"Lbl_fio", Role::Text},
+    {"Edt_fio", Role::Standard, "фамилия и имя ученика"},
+    {"Lbl_klass", Role::Text},
+    {"Edt_klass", Role::Standard, "класс"},
+    {"Lbl_data", Role::Text},
+    {"Txt_data", Role::Standard}, // read as the date it shows
+    {"Tbl_ser1", Role::Standard, "таблица результатов опыта 1 при токе по часовой стрелке"},
+    {"Tbl_ser2", Role::Standard, "таблица результатов опыта 1 при токе против часовой стрелки"},
+    {"Grf", Role::Standard, "график зависимости силы F от силы тока I"},
+    {"Lbl_vyvod", Role::Text},
+    {"Mem_vyvod", Role::Standard, "вывод"},
+    {"Lbl_nabl", Role::Text},
+    {"Mem_nabl", Role::Standard, "наблюдения к опыту 2"},
+    {"Lbl_vopr1", Role::Text},
+    {"Mem_otv1", Role::Standard, "ответ на вопрос 1", ControlQuestions[0]},
+    {"Lbl_vopr2", Role::Text},
+    {"Mem_otv2", Role::Standard, "ответ на вопрос 2", ControlQuestions[1]},
+    {"Lbl_vopr3", Role::Text},
+    {"Mem_otv3", Role::Standard, "ответ на вопрос 3", ControlQuestions[2]},
+    {"Btn_pdf", Role::Standard, "сохранить PDF", "Записывает отчёт в файл PDF, место выбирается в окне."},
+    {"Btn_pech", Role::Standard, "печать", "Печатает отчёт на принтере."},
+    {"Lbl_sost", Role::Standard, "сообщение об отчёте"},
+};
+
 } // namespace
 
 const PageRow ReportPage {
-    &TmainForm::GB5, "GB5", "Отчёт", 8, 8, 0, Colours::clWindowFrame, PageBackground::Window, Elements};
+    .page = &TmainForm::GB5,
+    .name = "GB5",
+    .caption = "Отчёт",
+    .left = 8,
+    .top = 8,
+    .storedWidth = 0,
+    .fontColor = Colours::clWindowFrame,
+    .background = PageBackground::Window,
+    .elements = Elements,
+    .readers = ReaderRows,
+    // In the free room above "выход", one step below "вопросы".
+    .button = {&TmainForm::Btn_otch, "Btn_otch", "отчёт", 612, &TmainForm::Btn_otchClick},
+};

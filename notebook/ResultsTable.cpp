@@ -70,7 +70,7 @@ public:
         setFrame(false);
         setAlignment(Qt::AlignCenter);
         setMaxLength(Notes::CellLength);
-        setFont(Fonts::font("Arial", 17));
+        setFont(Fonts::font(17));
         setTextMargins(0, 0, 0, 0);
         setColour(Ink);
     }
@@ -337,7 +337,7 @@ void ResultsTable::paintGrid(QPainter &painter)
 {
     const QRect grid = gridRect();
     painter.setPen(QPen(Ink, 1));
-    painter.setFont(Fonts::font("MS Sans Serif", 16));
+    painter.setFont(Fonts::font(16));
     painter.drawText(QRect(ReportArrow.right() + 8, 0, width(), ReportCaptionHeight - 2), Qt::AlignVCenter,
         Notes::Graph::captionOf(m_series));
     int y = grid.top();
@@ -369,6 +369,6 @@ void ResultsTable::paintEvent(QPaintEvent *)
     if (m_hint.isEmpty())
         return;
     painter.setPen(Wrong);
-    painter.setFont(Fonts::font("MS Sans Serif", 14));
+    painter.setFont(Fonts::font(14));
     painter.drawText(hintRect(), Qt::AlignLeft | Qt::AlignVCenter, m_hint);
 }

@@ -20,8 +20,8 @@ void useEmbeddedOnly()
 {
 #ifdef LAB11_FONTCONFIG
     // An empty configuration made current before Qt starts fontconfig: Qt
-    // adds the embedded faces to it, and nothing else is looked for. Every
-    // element is given an embedded face, so nothing falls back.
+    // adds the embedded face to it, and nothing else is looked for. Every
+    // element is given the embedded face, so nothing falls back.
     if (FcConfig *empty = FcConfigCreate()) {
         FcConfigSetCurrent(empty);
         FcConfigDestroy(empty); // the current configuration holds its own reference
@@ -29,45 +29,24 @@ void useEmbeddedOnly()
 #endif
 }
 
-namespace {
-
-// Each face is registered once, however often it is asked for.
-void addEmbedded(bool &added, const char *file)
+// Registered once, however often it is asked for.
+void loadEmbedded()
 {
+    static bool added = false;
     if (added)
         return;
     added = true;
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty())
         embeddedFamily = families.first();
 }
 
-bool regularAdded = false;
-bool boldAdded = false;
-
-} // namespace
-
-void loadEmbedded()
-{
-    addEmbedded(regularAdded, ":/fonts/LiberationSans-Regular.ttf");
-}
-
-// No text of the window is bold today: the bold face is registered only when
-// a bold font is first asked for, not at every start.
-void loadEmbeddedBold()
-{
-    addEmbedded(boldAdded, ":/fonts/LiberationSans-Bold.ttf");
-}
-
-QFont font(const char * /*face*/, int pixelHeight, bool bold)
+QFont font(int pixelHeight)
 {
     loadEmbedded();
-    if (bold)
-        loadEmbeddedBold();
     QFont f(embeddedFamily);
     f.setPixelSize(pixelHeight);
-    f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);

@@ -9,18 +9,16 @@
 namespace Fonts {
 
 // Before the application object: the font configuration holds the embedded
-// faces only, and the system's configuration and fonts are not read, which
+// face only, and the system's configuration and fonts are not read, which
 // is most of the cost of a first text. Does nothing where fonts do not come
 // through fontconfig.
 void useEmbeddedOnly();
 
-// Registers the embedded regular face once; safe to call again. The bold
-// face follows when a bold font is first asked for.
+// Registers the embedded face once; safe to call again.
 void loadEmbedded();
-void loadEmbeddedBold();
 
-// A face at a character height in pixels.
-QFont font(const char *face, int pixelHeight, bool bold = false);
+// The embedded face at a character height in pixels.
+QFont font(int pixelHeight);
 
 // The height of one text line for a character height, as the original
 // faces laid lines out (16 px text takes 20 px lines, 24 px text 29).

@@ -2,7 +2,6 @@
 #include "toolkit/Page.h"
 
 #include "toolkit/PictureElement.h"
-#include "toolkit/rules/Uncovered.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,18 +35,18 @@ void Page::applyBackground()
 
 // The dirty parts less where a picture on the page paints opaque pixels
 // over them: the picture hides any fill there.
-QList<QRect> Page::uncoveredParts(const QRegion &dirty) const
+QRegion Page::uncoveredParts(const QRegion &dirty) const
 {
-    QList<QRect> parts(dirty.begin(), dirty.end());
+    QRegion uncovered = dirty;
     const QRect bounds = dirty.boundingRect();
     for (QObject *child : children()) {
         auto *picture = qobject_cast<PictureElement *>(child);
         if (!picture || !picture->isVisible() || !picture->geometry().intersects(bounds))
             continue;
         for (const QRect &opaque : picture->opaqueParts())
-            cutAway(parts, opaque.translated(picture->pos()));
+            uncovered -= opaque.translated(picture->pos());
     }
-    return parts;
+    return uncovered;
 }
 
 void Page::paintEvent(QPaintEvent *event)

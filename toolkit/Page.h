@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QRegion>
 
 // A page of the window: a framed group box with its caption in the top edge.
 // A page is shown by giving it its full width and hidden by giving it width 0,
@@ -22,11 +23,6 @@ public:
     bool parentColor() const { return m_parentColor; }
     bool parentBackground() const { return m_parentBackground; }
 
-    // Qt composes every widget off-screen already; the flag is kept because
-    // the window description sets it for the two experiment pages.
-    void setDoubleBuffered(bool on) { m_doubleBuffered = on; }
-    bool doubleBuffered() const { return m_doubleBuffered; }
-
 protected:
     // Drawn here rather than by the style: a plain white page with a thin
     // frame and the caption set into its top edge, the same on every desktop.
@@ -34,9 +30,8 @@ protected:
 
 private:
     void applyBackground();
-    QList<QRect> uncoveredParts(const QRegion &dirty) const;
+    QRegion uncoveredParts(const QRegion &dirty) const;
 
     bool m_parentColor = true;
     bool m_parentBackground = true;
-    bool m_doubleBuffered = false;
 };

@@ -6,9 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
-// Turns the embedded bytes of a picture into a Picture: GIF through giflib,
-// JPEG through libjpeg, bitmaps through Qt's BMP reader. Damaged or hostile
-// bytes give an error text, never a crash or an exit.
+// Turns the embedded bytes of a picture into a Picture: GIF through giflib's
+// records with the pixels through GifLzw, JPEG through libjpeg, bitmaps
+// through BitmapFile. Damaged or hostile bytes give an error text, never a
+// crash or an exit.
 struct DecodeResult
 {
     Picture picture;

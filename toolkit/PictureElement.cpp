@@ -34,6 +34,15 @@ void PictureElement::setPicture(const Picture &picture)
     refreshShown();
 }
 
+void PictureElement::dragTo(int left)
+{
+    const int y = height() / 2;
+    const int by = left - Left();
+    emit mousePressed(Qt::LeftButton, 0, y);
+    emit mouseMoved(by, y);
+    emit mouseReleased(Qt::LeftButton, by, y);
+}
+
 // The painted form is made when it is first painted: picture stores and the
 // pages not shown at start cost nothing until then.
 void PictureElement::refreshShown()

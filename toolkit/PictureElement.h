@@ -49,6 +49,10 @@ public:
 
     // A click as the mouse makes it, for the keys and the screen reader.
     void click() { emit clicked(); }
+    // A drag as the mouse makes it, for the keys and the screen reader: a
+    // press at the left edge, one move and a release, so that the drag's
+    // handlers take the picture's Left to `left` exactly as for a mouse drag.
+    void dragTo(int left);
 
 signals:
     void clicked();

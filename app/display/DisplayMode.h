@@ -17,10 +17,6 @@ public:
     // The primary display's size in pixels, as it is now.
     virtual QSize primarySize() const = 0;
 
-    // The area of all displays together, read from the display server itself
-    // (not from a cached copy that may lag behind a mode change).
-    virtual QSize desktopSize() const = 0;
-
     // Where the primary display lies on the desktop, as it is now. Windows
     // keeps the primary display's top-left corner at the desktop's origin.
     virtual QRect primaryArea() const { return QRect(QPoint(0, 0), primarySize()); }

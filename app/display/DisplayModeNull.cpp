@@ -17,12 +17,6 @@ public:
         return screen ? screen->size() : QSize(0, 0);
     }
 
-    QSize desktopSize() const override
-    {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        return screen ? screen->virtualSize() : QSize(0, 0);
-    }
-
     QRect primaryArea() const override
     {
         const QScreen *screen = QGuiApplication::primaryScreen();

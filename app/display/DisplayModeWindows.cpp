@@ -39,11 +39,6 @@ public:
 
     QSize primarySize() const override { return QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)); }
 
-    QSize desktopSize() const override
-    {
-        return QSize(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
-    }
-
     // A dynamic change (flags 0): not stored in the user's display settings.
     // The answer is looked at only to fall back from the settings found to
     // the plain request.

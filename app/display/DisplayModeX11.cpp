@@ -28,10 +28,6 @@ public:
 
     QSize primarySize() const override { return primaryArea().size(); }
 
-    // The root window's size asked of the server now: Qt hears of a RandR
-    // change only later, through an event.
-    QSize desktopSize() const override { return rootArea().size(); }
-
     QRect primaryArea() const override
     {
         if (const auto now = x11layout::read(m_display)) {

@@ -56,6 +56,12 @@ const FitCase Cases[] = {
         {1, 20, 1, 1}},
     {"a_frame_with_a_shadow_leaves_the_client_area_whole", {0, 0, 1920, 1080}, {1600, 800}, 1.0, {122, 81}, {1600, 800},
         {38, 59, 38, 38}},
+    // The dialog frame as designed counts whole; a pixel more on either side
+    // across holds a shadow, and the width keeps its size.
+    {"the_dialog_frame_as_designed_counts_whole", {0, 0, 1600, 900}, {1600, 800}, 1.0, {0, 50}, {1584, 762},
+        {8, 30, 8, 8}},
+    {"a_frame_wider_than_the_dialog_frame_holds_a_shadow", {0, 0, 1920, 1080}, {1600, 800}, 1.0, {151, 140},
+        {1600, 762}, {9, 30, 9, 8}},
     {"a_panel_takes_its_strip_and_the_frame_fits_above_it", {0, 0, 1366, 728}, {1600, 800}, 1364.0 / 1600, {0, 12},
         {1364, 682}, {1, 20, 1, 1}},
     {"low_display_the_caption_counts_in_the_height", {0, 0, 1920, 700}, {1600, 800}, 679.0 / 800, {280, 0}, {1358, 679},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drives the platform's display-mode backend by hand: prints the primary and
-// the desktop size, then for each width and height given asks for that mode
-// and prints both sizes again, one line each ("1600x900 1600x900").
+// Drives the platform's display-mode backend by hand: prints the primary
+// display's size and its work area's, then for each width and height given
+// asks for that mode and prints both again, one line each ("1600x900 1600x900").
 #include "app/display/DisplayMode.h"
 
 #include <QGuiApplication>
@@ -14,8 +14,8 @@ namespace {
 void printSizes(const DisplayMode &display)
 {
     const QSize primary = display.primarySize();
-    const QSize desktop = display.desktopSize();
-    std::printf("%dx%d %dx%d\n", primary.width(), primary.height(), desktop.width(), desktop.height());
+    const QSize work = display.workArea().size();
+    std::printf("%dx%d %dx%d\n", primary.width(), primary.height(), work.width(), work.height());
 }
 
 } // namespace

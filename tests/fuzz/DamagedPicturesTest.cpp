@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every embedded picture, cut short and with bytes changed: each decode gives
 // a picture or an error text, never a crash, and returns in good time.
+#include "tests/pictures/EmbeddedPictures.h"
 #include "toolkit/PictureDecoder.h"
-
-#include <QDirIterator>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -14,70 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <set>
 #include <thread>
 
 namespace {
 
-QStringList embeddedPictures()
-{
-    QStringList names;
-    QDirIterator it(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names.append(it.next());
-    names.sort();
-    return names;
-}
-
-QByteArray bytesOf(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// One damaged copy of a picture and what was done to it.
-struct Damage
-{
-    std::string what;
-    QByteArray bytes;
-};
-
-// Cuts at every length of the first 64 bytes' powers of two and at 24 places
-// spread over the file; in the first 48 bytes (the headers) every byte once
-// inverted and once zeroed; further on, 64 spread bytes inverted and 64 bits
-// flipped.
-std::vector<Damage> damagesOf(const QByteArray &original)
-{
-    std::vector<Damage> damages;
-    const qsizetype size = original.size();
-    std::set<qsizetype> cuts {0, 1, 2, 3, 5, 8, 13, 16, 32, 64, size / 2, size - 2, size - 1};
-    for (int i = 1; i < 24; ++i)
-        cuts.insert(size * i / 24);
-    for (qsizetype cut : cuts)
-        if (cut >= 0 && cut < size)
-            damages.push_back({"cut to " + std::to_string(cut) + " bytes", original.left(cut)});
-
-    const auto changed = [&](qsizetype at, auto change, const char *how) {
-        QByteArray bytes = original;
-        bytes[at] = static_cast<char>(change(static_cast<uchar>(bytes[at])));
-        damages.push_back({std::string(how) + " at " + std::to_string(at), bytes});
-    };
-    const auto inverted = [](uchar b) { return uchar(~b); };
-    const auto zeroed = [](uchar) { return uchar(0); };
-    for (qsizetype at = 0; at < std::min<qsizetype>(48, size); ++at) {
-        changed(at, inverted, "byte inverted");
-        changed(at, zeroed, "byte zeroed");
-    }
-    if (size > 48) {
-        for (int i = 0; i < 64; ++i) {
-            const qsizetype at = 48 + (size - 48) * i / 64;
-            const auto flipped = [i](uchar b) { return uchar(b ^ (1u << (i % 8))); };
-            changed(at, inverted, "byte inverted");
-            changed(at, flipped, "bit flipped");
-        }
-    }
-    return damages;
-}
+using namespace EmbeddedPictures;
 
 // Ends the process, naming the case, if one decode takes longer than the limit:
 // a hang shows as a failure with its case instead of the whole suite's timeout.
@@ -141,20 +80,20 @@ private:
     std::thread m_thread;
 };
 
-class DamagedPicture : public testing::TestWithParam<QString>
+class DamagedPicture : public testing::TestWithParam<std::string>
 {
 };
 
 TEST_P(DamagedPicture, decodesToAPictureOrAnErrorInGoodTime)
 {
     const QByteArray original = bytesOf(GetParam());
-    ASSERT_FALSE(original.isEmpty()) << GetParam().toStdString();
+    ASSERT_FALSE(original.isEmpty()) << GetParam();
     ASSERT_TRUE(decodePicture(original).ok()) << "the picture itself does not decode";
 
     Watchdog watchdog(std::chrono::seconds(10));
     int pictures = 0;
     for (const Damage &damage : damagesOf(original)) {
-        watchdog.start(GetParam().toStdString() + ", " + damage.what);
+        watchdog.start(GetParam() + ", " + damage.what);
         const DecodeResult result = decodePicture(damage.bytes);
         watchdog.stop();
         if (result.ok()) {
@@ -170,16 +109,7 @@ TEST_P(DamagedPicture, decodesToAPictureOrAnErrorInGoodTime)
     RecordProperty("decoded_despite_damage", pictures);
 }
 
-std::string caseName(const testing::TestParamInfo<QString> &info)
-{
-    QString name = info.param.mid(QStringLiteral(":/pictures/").size());
-    for (QChar &c : name)
-        if (!c.isLetterOrNumber())
-            c = QLatin1Char('_');
-    return name.toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Embedded, DamagedPicture, testing::ValuesIn(embeddedPictures()), caseName);
+INSTANTIATE_TEST_SUITE_P(Embedded, DamagedPicture, testing::ValuesIn(names()), caseName);
 
 // A 10 x 10 GIF whose one frame claims 46000 x 46000 pixels: read whole, as
 // giflib's DGifSlurp reads it, it asks for 2 GB before the first pixel.
@@ -208,11 +138,8 @@ TEST(DamagedGif, frameFarLargerThanItsScreenIsRefusedAtOnce)
 // An empty list would pass everything above.
 TEST(EmbeddedPictures, holdEveryFormatTheDecoderReads)
 {
-    const QStringList names = embeddedPictures();
     for (const char *suffix : {".gif", ".jpg", ".bmp"})
-        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [suffix](const QString &name) {
-            return name.endsWith(QLatin1String(suffix));
-        })) << suffix;
+        EXPECT_FALSE(names({suffix}).empty()) << suffix;
 }
 
 } // namespace

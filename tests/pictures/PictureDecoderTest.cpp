@@ -3,22 +3,18 @@
 // GIF streams written here for the corner cases of LZW, and damaged ones.
 // giflib's line decoder (DGifGetLine) and libjpeg's RGB rows are the judges.
 #include "toolkit/PictureDecoder.h"
-
-#include <QDirIterator>
-#include <QFile>
+#include "tests/pictures/EmbeddedPictures.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include <jpeglib.h>
@@ -27,33 +23,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The embedded pictures whose names end so, as "content/Image1.gif".
-std::vector<std::string> embeddedPictures(std::initializer_list<const char *> suffixes)
-{
-    std::vector<std::string> names;
-    const QString root = QStringLiteral(":/pictures/");
-    for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString name = it.next().mid(root.size());
-        if (std::any_of(suffixes.begin(), suffixes.end(), [&](const char *s) { return name.endsWith(s); }))
-            names.push_back(name.toStdString());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-QByteArray bytesOf(const std::string &name)
-{
-    QFile file(QStringLiteral(":/pictures/") + QString::fromStdString(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::string caseName(const testing::TestParamInfo<std::string> &info)
-{
-    std::string name = info.param;
-    const auto punctuation = [](char c) { return !std::isalnum(uchar(c)); };
-    std::replace_if(name.begin(), name.end(), punctuation, '_');
-    return name;
-}
+using namespace EmbeddedPictures;
 
 // The pixel indices of a screen, row after row, without the scan lines' padding.
 Bytes indicesOf(const QImage &image)
@@ -218,30 +188,21 @@ TEST_P(EmbeddedPicture, decodesToThePixelsOfTheLibrariesOwnDecoders)
     EXPECT_TRUE(indicesOf(result.picture.image) == *reference);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, testing::ValuesIn(embeddedPictures({".gif", ".jpg"})), caseName);
+INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, testing::ValuesIn(names({".gif", ".jpg"})), caseName);
 
 class DamagedEmbeddedGif : public testing::TestWithParam<std::string>
 {
 };
 
-// Cut at 16 places, and 48 bits flipped over the whole file.
 TEST_P(DamagedEmbeddedGif, decodesAsGiflibDoesOrIsRefused)
 {
     const QByteArray original = bytesOf(GetParam());
     ASSERT_GT(original.size(), 64);
-    for (int i = 1; i <= 16; ++i) {
-        const qsizetype cut = original.size() - original.size() * i / 17 / 4 - 1;
-        expectAgreesWithGiflib(original.left(cut), "cut to " + std::to_string(cut));
-    }
-    for (int i = 0; i < 48; ++i) {
-        QByteArray bytes = original;
-        const qsizetype at = 13 + (original.size() - 14) * i / 48;
-        bytes[at] = char(uchar(bytes[at]) ^ (1u << (i % 8)));
-        expectAgreesWithGiflib(bytes, "bit flipped at " + std::to_string(at));
-    }
+    for (const Damage &damage : damagesOf(original))
+        expectAgreesWithGiflib(damage.bytes, damage.what);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, DamagedEmbeddedGif, testing::ValuesIn(embeddedPictures({".gif"})), caseName);
+INSTANTIATE_TEST_SUITE_P(Pictures, DamagedEmbeddedGif, testing::ValuesIn(names({".gif"})), caseName);
 
 // ---- GIF streams written here ---------------------------------------------------
 

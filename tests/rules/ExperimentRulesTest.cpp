@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment1/rules/Rules.h"
 #include "experiment2/rules/Rules.h"
+#include "overlays/rules/Needle.h"
+#include "tests/worked/WorkedValues.h"
 #include "toolkit/rules/Rounding.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +23,17 @@ TEST(Rounding, halvesGoToTheEvenNeighbour)
     EXPECT_EQ(Round(-39.5001), -40);
 }
 
-struct SliderCase
-{
-    int left;
-    int shift;
-    int deflection;
-    Exp1::Positions down;
-    Exp1::Positions up;
-};
-
-void PrintTo(const SliderCase &c, std::ostream *out)
-{
-    *out << "slider at " << c.left;
-}
-
-class SliderPosition : public testing::TestWithParam<SliderCase>
+class SliderPosition : public testing::TestWithParam<Worked::Slider>
 {
 };
 
-// Truncating instead of rounding gives deflection 0 at 511.
 TEST_P(SliderPosition, givesTheWorkedShiftsAndDeflections)
 {
-    const SliderCase c = GetParam();
+    const Worked::Slider c = GetParam();
     EXPECT_EQ(Exp1::magnetShift(c.left), c.shift);
     EXPECT_EQ(Exp1::meterDeflection(c.left), c.deflection);
+    const Needle::Tip tip = Needle::tipFor(Exp1::NeedleRestAngle - c.deflection);
+    EXPECT_EQ(QPoint(tip.x, tip.y), c.tip);
     const Exp1::Positions down = Exp1::closedCircuit(1, c.shift);
     const Exp1::Positions up = Exp1::closedCircuit(2, c.shift);
     EXPECT_EQ(down.magnetTop, c.down.magnetTop);
@@ -55,13 +44,8 @@ TEST_P(SliderPosition, givesTheWorkedShiftsAndDeflections)
     EXPECT_EQ(up.springHeight, c.up.springHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedValues, SliderPosition,
-    testing::Values(SliderCase {510, 0, 0, {274, 193, 170}, {274, 193, 170}},
-        SliderCase {511, 0, 1, {274, 193, 170}, {274, 193, 170}},
-        SliderCase {512, 1, 1, {275, 194, 171}, {273, 192, 169}},
-        SliderCase {600, 36, 54, {310, 229, 206}, {238, 157, 134}},
-        SliderCase {710, 80, 120, {354, 273, 250}, {194, 113, 90}}),
-    [](const testing::TestParamInfo<SliderCase> &info) { return "slider" + std::to_string(info.param.left); });
+INSTANTIATE_TEST_SUITE_P(WorkedValues, SliderPosition, testing::ValuesIn(Worked::SliderRows),
+    [](const testing::TestParamInfo<Worked::Slider> &info) { return "slider" + std::to_string(info.param.left); });
 
 TEST(SliderClamp, keepsTheSliderOnTheRheostat)
 {
@@ -71,18 +55,7 @@ TEST(SliderClamp, keepsTheSliderOnTheRheostat)
     EXPECT_EQ(Exp1::clampSlider(711), 710);
 }
 
-struct SwingCase
-{
-    int left;
-    int swing;
-};
-
-void PrintTo(const SwingCase &c, std::ostream *out)
-{
-    *out << "magnet at " << c.left;
-}
-
-class MagnetPosition : public testing::TestWithParam<SwingCase>
+class MagnetPosition : public testing::TestWithParam<Worked::Swing>
 {
 };
 
@@ -91,17 +64,13 @@ TEST_P(MagnetPosition, swingsTheRingByTheWorkedAmount)
     EXPECT_EQ(Exp2::coilSwing(GetParam().left), GetParam().swing);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedValues, MagnetPosition,
-    testing::Values(SwingCase {350, 0}, SwingCase {348, 0}, SwingCase {346, 1}, SwingCase {344, 2}, SwingCase {342, 2},
-        SwingCase {340, 2}, SwingCase {290, 15}, SwingCase {231, 30}, SwingCase {230, 30}),
-    [](const testing::TestParamInfo<SwingCase> &info) { return "magnet" + std::to_string(info.param.left); });
+INSTANTIATE_TEST_SUITE_P(WorkedValues, MagnetPosition, testing::ValuesIn(Worked::SwingRows),
+    [](const testing::TestParamInfo<Worked::Swing> &info) { return "magnet" + std::to_string(info.param.left); });
 
 TEST(RingSwing, signTableAndNeedleAngles)
 {
-    EXPECT_EQ(Exp2::coilOffset(1, 1, 7), 7);
-    EXPECT_EQ(Exp2::coilOffset(1, 2, 7), -7);
-    EXPECT_EQ(Exp2::coilOffset(2, 1, 7), -7);
-    EXPECT_EQ(Exp2::coilOffset(2, 2, 7), 7);
+    for (const Worked::Sign &row : Worked::SignRows)
+        EXPECT_EQ(Exp2::coilOffset(row.direction, row.poles, 7), row.sign * 7) << testing::PrintToString(row);
     EXPECT_EQ(Exp2::needleAngle(0, 1), 0);
     EXPECT_EQ(Exp2::needleAngle(0, 2), 0);
     EXPECT_EQ(Exp2::needleAngle(1, 1), -30);

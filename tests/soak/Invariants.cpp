@@ -2,10 +2,10 @@
 #include "tests/soak/Invariants.h"
 
 #include "app/Unit1.h"
+#include "overlays/NeedleOverlay.h"
 #include "overlays/rules/Leads.h"
 #include "overlays/rules/Needle.h"
 #include "tests/soak/MagnetWatch.h"
-#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/rules/Colours.h"

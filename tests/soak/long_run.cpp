@@ -8,7 +8,7 @@
 // what it only keeps in store, so that the reading is what is held.
 //
 //   lab11_long_run [PAGE_SWITCHES]
-#include "tests/soak/Session.h"
+#include "tests/soak/SoakRun.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
@@ -98,8 +98,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const int switches = argc > 1 ? std::atoi(argv[1]) : 10000;
 
-    Session session;
-    TmainForm &form = session.form();
+    SoakRun run;
+    TmainForm &form = run.form();
     constexpr int FirstPass = 20;
     int drags = 0;
     for (int i = 0; i < FirstPass; ++i)
@@ -109,7 +109,7 @@ int main(int argc, char **argv)
         drags += visit(form, i % 5, i / 5);
     const long after = residentKb();
 
-    const auto broken = session.invariants().check(form);
+    const auto broken = run.invariants().check(form);
     std::printf("VmRSS after the first pass %ld kB, after %d page switches and %d drags %ld kB: %+ld kB\n", before,
         switches, drags, after, after - before);
     if (broken) {

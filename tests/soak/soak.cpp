@@ -9,8 +9,8 @@
 // A failure prints the seed, the event after which a rule broke, and the
 // list reduced to the fewest events that still break the same rule.
 #include "tests/soak/PupilEvents.h"
-#include "tests/soak/Session.h"
 #include "tests/soak/Shrink.h"
+#include "tests/soak/SoakRun.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 
@@ -47,18 +47,18 @@ void print(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-std::optional<Violation> leave(Session &session, bool byEsc);
+std::optional<Violation> leave(SoakRun &run, bool byEsc);
 
 // Plays the events on a new window, then takes the way out; the first rule
 // broken, if any.
 std::optional<Violation> replay(const std::vector<PupilEvent> &events, bool byEsc, size_t *brokenAt = nullptr)
 {
-    Session session;
-    if (auto violation = session.invariants().check(session.form()))
+    SoakRun run;
+    if (auto violation = run.invariants().check(run.form()))
         return violation;
     for (size_t i = 0; i < events.size(); ++i) {
-        play(session.form(), events[i]);
-        if (auto violation = session.invariants().check(session.form())) {
+        play(run.form(), events[i]);
+        if (auto violation = run.invariants().check(run.form())) {
             if (brokenAt)
                 *brokenAt = i;
             return violation;
@@ -66,7 +66,7 @@ std::optional<Violation> replay(const std::vector<PupilEvent> &events, bool byEs
     }
     if (brokenAt)
         *brokenAt = events.size();
-    return leave(session, byEsc);
+    return leave(run, byEsc);
 }
 
 void printEvents(const std::vector<PupilEvent> &events)
@@ -95,9 +95,9 @@ void closeWithoutSaving()
 // The way out at the end of a run: Esc (after the Esc that leaves a field
 // being typed in), or a click on "выход". The window closes, and destroying
 // it asks for the display's size at start again.
-std::optional<Violation> leave(Session &session, bool byEsc)
+std::optional<Violation> leave(SoakRun &run, bool byEsc)
 {
-    TmainForm &form = session.form();
+    TmainForm &form = run.form();
     // A pupil lets go of the mouse before reaching for "выход".
     releaseHeldButtons(form);
     QTimer answer;
@@ -113,16 +113,16 @@ std::optional<Violation> leave(Session &session, bool byEsc)
     const char *way = byEsc ? "Esc" : "\"выход\"";
     if (form.isVisible())
         return Violation {QStringLiteral("way out"), QStringLiteral("%1 leaves the window open").arg(way)};
-    session.end();
-    const QList<QSize> expected {QSize(1600, 900), Session::Screen};
-    if (session.display().requests != expected)
+    run.end();
+    const QList<QSize> expected {QSize(1600, 900), SoakRun::Screen};
+    if (run.display().requests != expected)
         return Violation {QStringLiteral("way out"),
             QStringLiteral("after %1 the display was asked for %2 modes, "
                            "the last %3 x %4")
                 .arg(way)
-                .arg(session.display().requests.size())
-                .arg(session.display().requests.value(-1).width())
-                .arg(session.display().requests.value(-1).height())};
+                .arg(run.display().requests.size())
+                .arg(run.display().requests.value(-1).width())
+                .arg(run.display().requests.value(-1).height())};
     return std::nullopt;
 }
 
@@ -169,16 +169,16 @@ int soak(quint64 seed, int count, int shrinkSeconds)
     std::optional<Violation> violation;
     Reach reach;
     {
-        Session session;
-        violation = session.invariants().check(session.form());
+        SoakRun run;
+        violation = run.invariants().check(run.form());
         while (!violation && int(events.size()) < count) {
-            events.push_back(pupil.next(session.form()));
-            play(session.form(), events.back());
-            violation = session.invariants().check(session.form());
-            reach.see(session.form());
+            events.push_back(pupil.next(run.form()));
+            play(run.form(), events.back());
+            violation = run.invariants().check(run.form());
+            reach.see(run.form());
         }
         if (!violation)
-            violation = leave(session, seed % 2 == 0);
+            violation = leave(run, seed % 2 == 0);
         if (!violation) {
             std::printf("seed %llu: %d events in %.1f s, every rule held, the way out put the display back\n"
                         "seed %llu reached %s\n",

@@ -92,6 +92,41 @@ TEST_F(ScreenReading, theWindowIsAFrameThatHoldsOnlyTheShownPage)
     }
 }
 
+// What a pupil hears going through a bench at rest, in the order of the work
+// there: every picture and button by its name and state, the task by its
+// text (checked above), the decorative pictures left out.
+TEST_F(ScreenReading, eachBenchIsReadInTheOrderOfItsWork)
+{
+    const std::pair<QPushButton *, QStringList> benches[] = {
+        {form->Btn_exp1,
+            {"динамометр, 1 ньютон", "пружина динамометра", "указатель динамометра",
+                "полосовой магнит на крючке динамометра", "катушка", "амперметр, 0 ампер", "изменить направление тока",
+                "направление тока, по часовой стрелке",
+                "таблица для записи результатов: физическая величина, сила тока I в амперах и сила F в ньютонах, "
+                "номера опытов с 1 по 5",
+                "клетки таблицы результатов", "(its text)", "реостат", "движок реостата", "соединительные провода",
+                "ключ, цепь разомкнута", "источник тока"}},
+        {form->Button1,
+            {"штатив", "моток проволоки на гибких проводах, висит прямо",
+                "полосовой магнит, к мотку обращён южный полюс S, красный", "миллиамперметр, 0 миллиампер",
+                "изменить направление тока", "направление тока, по часовой стрелке", "поменять полюса магнита",
+                "(its text)", "реостат", "движок реостата", "соединительные провода", "ключ, цепь разомкнута",
+                "источник тока"}},
+    };
+    for (const auto &[button, expected] : benches) {
+        click(button);
+        QAccessibleInterface *panel = of(shownPage());
+        QStringList heard;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            QAccessibleInterface *element = panel->child(i);
+            const bool text = qobject_cast<TextLabel *>(element->object());
+            heard.append(text ? QStringLiteral("(its text)") : element->text(QAccessible::Name));
+        }
+        EXPECT_EQ(heard.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString())
+            << button->objectName().toStdString();
+    }
+}
+
 struct ReadingCase
 {
     const char *name;
@@ -164,7 +199,7 @@ TEST_F(ScreenReading, sliderSetThroughItsValueEqualsADrag)
     EXPECT_EQ(state().MagnetShift, 80);
     EXPECT_EQ(form->Img_magn->Top(), 354);
     EXPECT_EQ(form->Img_pruz->height(), 250);
-    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), QPoint(140, 40));
+    EXPECT_EQ(form->Img_str->tip(), QPoint(140, 40));
     EXPECT_FALSE(state().Dragging);
 }
 

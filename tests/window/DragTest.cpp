@@ -16,12 +16,12 @@ struct DragCase
 };
 
 const DragCase Drags[] = {
-    {"sliderLeftButton", "Btn_exp1", "Img_polz", {20, 40}, Qt::LeftButton, {620, 600}},
-    {"sliderRightButton", "Btn_exp1", "Img_polz", {20, 40}, Qt::RightButton, {620, 600}},
-    {"sliderMiddleButton", "Btn_exp1", "Img_polz", {20, 40}, Qt::MiddleButton, {620, 600}},
-    {"magnetLeftButton", "Button1", "Img_mag", {100, 20}, Qt::LeftButton, {450, 700}},
-    {"magnetRightButton", "Button1", "Img_mag", {100, 20}, Qt::RightButton, {450, 700}},
-    {"magnetMiddleButton", "Button1", "Img_mag", {100, 20}, Qt::MiddleButton, {450, 700}},
+    {"sliderLeftButton", "Btn_exp1", "Img_polz", Grab::Slider, Qt::LeftButton, {620, 600}},
+    {"sliderRightButton", "Btn_exp1", "Img_polz", Grab::Slider, Qt::RightButton, {620, 600}},
+    {"sliderMiddleButton", "Btn_exp1", "Img_polz", Grab::Slider, Qt::MiddleButton, {620, 600}},
+    {"magnetLeftButton", "Button1", "Img_mag", Grab::Magnet, Qt::LeftButton, {450, 700}},
+    {"magnetRightButton", "Button1", "Img_mag", Grab::Magnet, Qt::RightButton, {450, 700}},
+    {"magnetMiddleButton", "Button1", "Img_mag", Grab::Magnet, Qt::MiddleButton, {450, 700}},
 };
 
 void PrintTo(const DragCase &c, std::ostream *out)
@@ -38,7 +38,7 @@ TEST_P(DragEnds, onTheReleaseOfItsButtonAwayFromThePicture)
     const DragCase c = GetParam();
     click(form->element(c.pageButton));
     if (QLatin1String(c.element) == QLatin1String("Img_polz"))
-        click(form->Img_vkl, {83, 100}); // the circuit closed, so that a stray drag would also move the needle
+        click(form->Img_vkl, Grab::Switch); // the circuit closed, so that a stray drag would also move the needle
     auto *element = form->element<PictureElement>(c.element);
     QWidget *page = element->parentWidget();
     const QPoint start = element->pos();

@@ -343,6 +343,16 @@ TEST_P(PageElements, areTheDescribedOnesInPaintingOrder)
 INSTANTIATE_TEST_SUITE_P(Pages, PageElements, testing::ValuesIn(PageCases),
     [](const testing::TestParamInfo<PageCase> &info) { return info.param.name; });
 
+// The check beside each table: one member named by two rows is refused
+// while compiling, as is one member for two kinds of element.
+constexpr ElementRow BoundTwice[] = {
+    ::Row::picture("first", {0, 0, 1, 1}, nullptr).boundTo(&TmainForm::Img_polz),
+    ::Row::picture("second", {0, 0, 1, 1}, nullptr).boundTo(&TmainForm::Img_polz),
+};
+static_assert(!eachMemberOnce(BoundTwice));
+static_assert(eachMemberOnce(std::span(BoundTwice).first(1)));
+static_assert(!makes<PictureElement>(Kind::Needle) && makes<NeedleOverlay>(Kind::Needle));
+
 // The button column and the window itself.
 struct ButtonRow
 {

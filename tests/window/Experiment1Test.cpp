@@ -2,9 +2,12 @@
 // Experiment 1 driven with real clicks and drags on the offscreen window.
 #include "tests/window/FormFixture.h"
 
-#include <ostream>
-
+#include "experiment1/rules/Rules.h"
 #include "overlays/rules/Needle.h"
+#include "tests/worked/WorkedValues.h"
+
+#include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -21,7 +24,7 @@ protected:
     // Drags the slider so that its Left ends at `left`, grabbing it 20 px in.
     void dragSliderTo(int left, Qt::MouseButton button = Qt::LeftButton)
     {
-        const QPoint grab(20, 40);
+        const QPoint grab = Grab::Slider;
         press(form->Img_polz, grab, button);
         const int from = form->Img_polz->Left() + grab.x();
         const int to = left + grab.x();
@@ -35,7 +38,7 @@ protected:
     void closeSwitch()
     {
         ASSERT_EQ(state().Exp1Switch, 0);
-        click(form->Img_vkl, {83, 100});
+        click(form->Img_vkl, Grab::Switch);
         ASSERT_EQ(state().Exp1Switch, 1);
     }
 
@@ -52,22 +55,8 @@ protected:
     Page *page = nullptr;
 };
 
-struct WorkedRow
-{
-    int left;
-    int direction;
-    int shift;
-    int deflection;
-    QPoint tip;
-    int magnet;
-    int pointer;
-    int spring;
-};
-
-void PrintTo(const WorkedRow &row, std::ostream *out)
-{
-    *out << "direction " << row.direction << ", slider at " << row.left;
-}
+// A current direction and a slider row of the worked values.
+using WorkedRow = std::tuple<int, Worked::Slider>;
 
 class Experiment1Worked : public Experiment1, public testing::WithParamInterface<WorkedRow>
 {
@@ -75,37 +64,35 @@ class Experiment1Worked : public Experiment1, public testing::WithParamInterface
 
 TEST_P(Experiment1Worked, sliderDragMovesMagnetPointerSpringAndNeedle)
 {
-    const WorkedRow row = GetParam();
+    const auto [direction, row] = GetParam();
     closeSwitch();
-    if (row.direction == 2)
+    if (direction == 2)
         click(form->SpeedButton1);
     dragSliderTo(row.left);
+    const Exp1::Positions at = direction == 1 ? row.down : row.up;
     EXPECT_EQ(form->Img_polz->Left(), row.left);
     EXPECT_EQ(state().MagnetShift, row.shift);
     EXPECT_EQ(state().MeterDeflection, row.deflection);
-    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), row.tip);
-    EXPECT_EQ(form->Img_magn->Top(), row.magnet);
-    EXPECT_EQ(form->Img_podv->Top(), row.pointer);
-    EXPECT_EQ(form->Img_pruz->height(), row.spring);
+    EXPECT_EQ(form->Img_str->tip(), row.tip);
+    EXPECT_EQ(form->Img_magn->Top(), at.magnetTop);
+    EXPECT_EQ(form->Img_podv->Top(), at.pointerTop);
+    EXPECT_EQ(form->Img_pruz->height(), at.springHeight);
     EXPECT_EQ(form->Img_pruz->y(), 36);
     // The needle on the overlay ends next to its tip.
     EXPECT_EQ(form->Img_str->canvas().image(), needleAt(60 - row.deflection));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, Experiment1Worked,
-    testing::Values(WorkedRow {510, 1, 0, 0, {4, 40}, 274, 193, 170}, WorkedRow {511, 1, 0, 1, {4, 38}, 274, 193, 170},
-        WorkedRow {512, 1, 1, 1, {4, 38}, 275, 194, 171}, WorkedRow {600, 1, 36, 54, {64, 0}, 310, 229, 206},
-        WorkedRow {710, 1, 80, 120, {140, 40}, 354, 273, 250}, WorkedRow {510, 2, 0, 0, {4, 40}, 274, 193, 170},
-        WorkedRow {511, 2, 0, 1, {4, 38}, 274, 193, 170}, WorkedRow {512, 2, 1, 1, {4, 38}, 273, 192, 169},
-        WorkedRow {600, 2, 36, 54, {64, 0}, 238, 157, 134}, WorkedRow {710, 2, 80, 120, {140, 40}, 194, 113, 90}),
+    testing::Combine(testing::Values(1, 2), testing::ValuesIn(Worked::SliderRows)),
     [](const testing::TestParamInfo<WorkedRow> &info) {
-        return "direction" + std::to_string(info.param.direction) + "_slider" + std::to_string(info.param.left);
+        return "direction" + std::to_string(std::get<0>(info.param)) + "_slider"
+            + std::to_string(std::get<1>(info.param).left);
     });
 
 TEST_F(Experiment1, sliderStopsAtEitherEndAndFollowsAgainFromTheGrabPoint)
 {
     closeSwitch();
-    const QPoint grab(20, 40);
+    const QPoint grab = Grab::Slider;
     const int y = form->Img_polz->Top() + grab.y();
     press(form->Img_polz, grab);
     moveTo(page, {1000, y});
@@ -144,14 +131,14 @@ TEST_F(Experiment1, openingFromAnyPositionPutsEverythingAtRest)
     click(form->SpeedButton1);
     dragSliderTo(680);
     ASSERT_EQ(form->Img_magn->Top(), 274 - 68);
-    click(form->Img_vkl, {83, 100});
+    click(form->Img_vkl, Grab::Switch);
     EXPECT_EQ(state().Exp1Switch, 0);
     EXPECT_EQ(form->Img_polz->Left(), 510);
     EXPECT_EQ(form->Img_magn->Top(), 274);
     EXPECT_EQ(form->Img_podv->Top(), 193);
     EXPECT_EQ(form->Img_pruz->height(), 170);
     EXPECT_EQ(state().MagnetShift, 0);
-    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), QPoint(4, 40));
+    EXPECT_EQ(form->Img_str->tip(), QPoint(4, 40));
     EXPECT_EQ(form->Img_vkl->picture().image, form->Img_kl0->picture().image);
 }
 
@@ -159,12 +146,12 @@ TEST_F(Experiment1, reversingAt600SwapsTheMagnetsSideAndLeavesTheNeedle)
 {
     closeSwitch();
     dragSliderTo(600);
-    const QPoint tip(state().NeedleTipX, state().NeedleTipY);
+    const QPoint tip = form->Img_str->tip();
     click(form->SpeedButton1);
     EXPECT_EQ(form->Img_magn->Top(), 238);
     EXPECT_EQ(form->Img_podv->Top(), 157);
     EXPECT_EQ(form->Img_pruz->height(), 134);
-    EXPECT_EQ(QPoint(state().NeedleTipX, state().NeedleTipY), tip);
+    EXPECT_EQ(form->Img_str->tip(), tip);
     EXPECT_EQ(form->Img_polz->Left(), 600);
     click(form->SpeedButton1);
     EXPECT_EQ(form->Img_magn->Top(), 310);
@@ -176,7 +163,7 @@ TEST_F(Experiment1, reversingRightAfterClosingMovesNothing)
 {
     closeSwitch();
     dragSliderTo(710);
-    click(form->Img_vkl, {83, 100}); // open
+    click(form->Img_vkl, Grab::Switch); // open
     closeSwitch();
     click(form->SpeedButton1);
     EXPECT_EQ(form->Img_magn->Top(), 274);

@@ -2,10 +2,12 @@
 // Experiment 2 driven with real clicks and drags on the offscreen window.
 #include "tests/window/FormFixture.h"
 
-#include <ostream>
-
 #include "overlays/rules/Leads.h"
 #include "overlays/rules/Needle.h"
+#include "tests/worked/WorkedValues.h"
+
+#include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -22,7 +24,7 @@ protected:
     // Drags the magnet so that its Left ends at `left`, grabbing it 100 px in.
     void dragMagnetTo(int left)
     {
-        const QPoint grab(100, 20);
+        const QPoint grab = Grab::Magnet;
         press(form->Img_mag, grab);
         const int from = form->Img_mag->Left() + grab.x();
         const int to = left + grab.x();
@@ -32,7 +34,7 @@ protected:
         release(page, {to, 528});
     }
 
-    void toggleSwitch() { click(form->Img_k, {83, 100}); }
+    void toggleSwitch() { click(form->Img_k, Grab::Switch); }
 
     int ringOffset() const
     {
@@ -51,7 +53,7 @@ protected:
         return 999;
     }
 
-    QPoint tip() const { return {state().NeedleTipX, state().NeedleTipY}; }
+    QPoint tip() const { return form->Image11->tip(); }
 
     void expectAtRestPictures()
     {
@@ -64,33 +66,8 @@ protected:
     Page *page = nullptr;
 };
 
-struct SwingRow
-{
-    int left;
-    int swing;
-};
-
-void PrintTo(const SwingRow &row, std::ostream *out)
-{
-    *out << "magnet at " << row.left;
-}
-
-const SwingRow WorkedSwings[]
-    = {{350, 0}, {348, 0}, {346, 1}, {344, 2}, {342, 2}, {340, 2}, {290, 15}, {231, 30}, {230, 30}};
-
-struct SignRow
-{
-    int direction;
-    int poles;
-    int sign;
-};
-
-void PrintTo(const SignRow &row, std::ostream *out)
-{
-    *out << "direction " << row.direction << ", poles " << row.poles;
-}
-
-class Experiment2Worked : public Experiment2, public testing::WithParamInterface<std::tuple<SignRow, SwingRow>>
+class Experiment2Worked : public Experiment2,
+                          public testing::WithParamInterface<std::tuple<Worked::Sign, Worked::Swing>>
 {
 };
 
@@ -113,11 +90,10 @@ TEST_P(Experiment2Worked, ringAndLeadsSwingByTheSignTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, Experiment2Worked,
-    testing::Combine(testing::Values(SignRow {1, 1, +1}, SignRow {1, 2, -1}, SignRow {2, 1, -1}, SignRow {2, 2, +1}),
-        testing::ValuesIn(WorkedSwings)),
-    [](const testing::TestParamInfo<std::tuple<SignRow, SwingRow>> &info) {
-        const SignRow sign = std::get<0>(info.param);
-        const SwingRow swing = std::get<1>(info.param);
+    testing::Combine(testing::ValuesIn(Worked::SignRows), testing::ValuesIn(Worked::SwingRows)),
+    [](const testing::TestParamInfo<std::tuple<Worked::Sign, Worked::Swing>> &info) {
+        const Worked::Sign sign = std::get<0>(info.param);
+        const Worked::Swing swing = std::get<1>(info.param);
         return "direction" + std::to_string(sign.direction) + "_poles" + std::to_string(sign.poles) + "_magnet"
             + std::to_string(swing.left);
     });
@@ -252,7 +228,7 @@ TEST_F(Experiment2, reversingMidExperimentSendsTheMagnetBackAndSwingsTheOtherWay
 TEST_F(Experiment2, magnetStopsAtEitherLimit)
 {
     toggleSwitch();
-    const QPoint grab(100, 20);
+    const QPoint grab = Grab::Magnet;
     press(form->Img_mag, grab);
     moveTo(page, {20, 528});
     EXPECT_EQ(form->Img_mag->Left(), 230);
@@ -308,13 +284,13 @@ TEST_F(Experiment2, storesNeverShow)
 // a release reported to either clears it.
 TEST_F(Experiment2, sharedDragFlagFollowsPressesAndReleases)
 {
-    press(form->Img_mag, {100, 20});
+    press(form->Img_mag, Grab::Magnet);
     EXPECT_TRUE(state().Dragging);
     release(page, {450, 528});
     EXPECT_FALSE(state().Dragging);
 
     click(form->Btn_exp1);
-    press(form->Img_polz, {20, 40});
+    press(form->Img_polz, Grab::Slider);
     EXPECT_TRUE(state().Dragging);
     release(form->GB2, {form->Img_polz->x() + 20, 368});
     EXPECT_FALSE(state().Dragging);

@@ -3,9 +3,10 @@
 
 #include "app/Unit1.h"
 #include "notebook/Notebook.h"
+#include "overlays/NeedleOverlay.h"
+#include "tests/pupil/Pupil.h"
 #include "tests/window/Dialogs.h"
 #include "tests/window/RecordingDisplay.h"
-#include "toolkit/OverlayElement.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/SpeedButton.h"
@@ -21,10 +22,10 @@
 
 // The real main window, started as the program starts it (the title page
 // first, the other pages right after the first frame), shown on the offscreen
-// platform, with a display that only records what it is asked. No entries of
-// an earlier test are kept for it (the test main points the user's folders
-// at a temporary home).
-class FormFixture : public testing::Test
+// platform, with a display that only records what it is asked; the fixture is
+// the test pupil at that window. No entries of an earlier test are kept for it
+// (the test main points the user's folders at a temporary home).
+class FormFixture : public testing::Test, public Pupil
 {
 protected:
     void SetUp() override
@@ -40,6 +41,7 @@ protected:
         log = std::make_shared<RecordingDisplay::Log>();
         form = std::make_unique<TmainForm>(
             std::make_unique<RecordingDisplay>(QSize(1920, 1080), log), TmainForm::Start::TitleFirst);
+        setWindow(form.get());
         form->placeOnDesktop();
         form->show();
         form->activateWindow();
@@ -85,41 +87,6 @@ protected:
             count += page->width() == 1380;
         }
         return count;
-    }
-
-    QWindow *window() const { return form->windowHandle(); }
-
-    // Window coordinates of a point given in an element's own pixels.
-    QPoint at(const QWidget *widget, QPoint local) const { return widget->mapTo(form.get(), local); }
-
-    // Mouse events go through the window, as the platform delivers them, so
-    // Qt's own routing (the press grab, mouse tracking) is what is tested.
-    void click(const QWidget *widget) { click(widget, widget->rect().center()); }
-    void click(const QWidget *widget, QPoint local)
-    {
-        QTest::mouseClick(window(), Qt::LeftButton, {}, at(widget, local));
-    }
-    void press(const QWidget *widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mousePress(window(), button, {}, at(widget, local));
-    }
-    void moveTo(const QWidget *page, QPoint pagePoint) { QTest::mouseMove(window(), at(page, pagePoint)); }
-    void release(const QWidget *page, QPoint pagePoint, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseRelease(window(), button, {}, at(page, pagePoint));
-    }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(window(), key, modifiers); }
-
-    // Characters typed one after another, each with its key, as a keyboard
-    // in the right layout types them.
-    void type(const QString &text)
-    {
-        for (QChar c : text) {
-            if (c == QLatin1Char('\n'))
-                key(Qt::Key_Return);
-            else
-                QTest::sendKeyEvent(QTest::Click, window(), Qt::Key(c.toUpper().unicode()), QString(c), {});
-        }
     }
 
     // The colour painted at a point of a page, read from a grab of the window.

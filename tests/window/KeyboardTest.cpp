@@ -29,10 +29,12 @@ protected:
     Scene scene(Page *page)
     {
         const ModuleState &s = state();
-        return {{s.Exp1Switch, s.Exp1Direction, s.MagnetShift, s.MeterDeflection, s.NeedleTipX, s.NeedleTipY,
-                    s.Exp2Switch, s.Exp2Direction, s.MagnetPoles, s.CoilSwing, form->Img_polz->Left(),
-                    form->Img_magn->Top(), form->Img_podv->Top(), form->Img_pruz->height(), form->Img_mag->Left(),
-                    form->Img_r1->Left(), form->Img_r2->Left(), s.Dragging},
+        const QPoint ammeter = form->Img_str->tip();
+        const QPoint milliammeter = form->Image11->tip();
+        return {{s.Exp1Switch, s.Exp1Direction, s.MagnetShift, s.MeterDeflection, ammeter.x(), ammeter.y(),
+                    milliammeter.x(), milliammeter.y(), s.Exp2Switch, s.Exp2Direction, s.MagnetPoles, s.CoilSwing,
+                    form->Img_polz->Left(), form->Img_magn->Top(), form->Img_podv->Top(), form->Img_pruz->height(),
+                    form->Img_mag->Left(), form->Img_r1->Left(), form->Img_r2->Left(), s.Dragging},
             form->grab(page->geometry()).toImage().convertToFormat(QImage::Format_RGB32)};
     }
 
@@ -84,7 +86,7 @@ TEST_P(SliderKeys, landTheSliderWhereADragDoesAndTheBenchFollows)
 
     letter(QStringLiteral("к"));
     letter(QStringLiteral("к"));
-    drag(form->Img_polz, {20, 40}, row.left);
+    drag(form->Img_polz, Grab::Slider, row.left);
     EXPECT_TRUE(scene(form->GB2) == byKeys) << "the page after the keys differs from the page after the drag";
 }
 
@@ -115,7 +117,7 @@ TEST_P(MagnetKeys, landTheMagnetWhereADragDoesAndTheRingFollows)
     // The magnet back at rest with the circuit still closed, then the same place by mouse.
     letter(QStringLiteral("к"));
     letter(QStringLiteral("к"));
-    drag(form->Img_mag, {100, 20}, row.left);
+    drag(form->Img_mag, Grab::Magnet, row.left);
     EXPECT_TRUE(scene(form->GB3) == byKeys) << "the page after the keys differs from the page after the drag";
 }
 
@@ -193,6 +195,39 @@ INSTANTIATE_TEST_SUITE_P(Layouts, Letters,
         LetterCase {"otherLetter", "а", 0, 1, 0, 1, 1}),
     [](const testing::TestParamInfo<LetterCase> &info) { return std::string(info.param.name); });
 
+// A letter held down repeats; the switch it works takes the first press only.
+TEST_F(Keyboard, aHeldLetterWorksItsSwitchOnce)
+{
+    click(form->Btn_exp1);
+    for (bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("к"), repeated);
+        QApplication::sendEvent(window(), &press);
+    }
+    EXPECT_EQ(state().Exp1Switch, 1);
+}
+
+class KeysWithModifier : public Keyboard, public testing::WithParamInterface<Qt::KeyboardModifier>
+{
+};
+
+// Ctrl, Alt and Meta keep their keys for the desktop: with one held, the
+// experiment keys move nothing and work nothing.
+TEST_P(KeysWithModifier, leaveTheExperimentAlone)
+{
+    click(form->Btn_exp1);
+    const Scene before = scene(form->GB2);
+    for (Qt::Key each : {Qt::Key_End, Qt::Key_Right, Qt::Key_PageUp})
+        QTest::keyClick(window(), each, GetParam());
+    QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QStringLiteral("к"), GetParam());
+    EXPECT_TRUE(scene(form->GB2).numbers == before.numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, KeysWithModifier,
+    testing::Values(Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier),
+    [](const testing::TestParamInfo<Qt::KeyboardModifier> &info) {
+        return info.param == Qt::ControlModifier ? "ctrl" : info.param == Qt::AltModifier ? "alt" : "meta";
+    });
+
 TEST_F(Keyboard, readingPagesIgnoreTheExperimentKeys)
 {
     click(form->Btn_exp1);
@@ -225,7 +260,7 @@ TEST_F(Keyboard, aKeyLeavesADragThatTheMouseHoldsAlone)
 {
     click(form->Btn_exp1);
     letter(QStringLiteral("к"));
-    press(form->Img_polz, {20, 40});
+    press(form->Img_polz, Grab::Slider);
     moveTo(form->GB2, {590, 368});
     ASSERT_EQ(form->Img_polz->Left(), 570);
     key(Qt::Key_End);

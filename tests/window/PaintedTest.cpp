@@ -27,16 +27,6 @@ protected:
             return std::nullopt;
         return pixel | 0xff000000u;
     }
-
-    void dragBy(PictureElement *element, QPoint grab, int dx)
-    {
-        Page *page = static_cast<Page *>(element->parentWidget());
-        const QPoint start = element->pos() + grab;
-        press(element, grab);
-        for (int step = 1; step <= 4; ++step)
-            moveTo(page, start + QPoint(dx * step / 4, 0));
-        release(page, start + QPoint(dx, 0));
-    }
 };
 
 constexpr QRgb SliderGround = qRgb(237, 28, 36);
@@ -47,8 +37,8 @@ TEST_F(Painted, ammeterNeedleShowsOverTheDialWithItsFootUnderTheCoverPlate)
     for (int slider : {510, 600, 710}) {
         if (slider != 510) {
             if (state().Exp1Switch == 0)
-                click(form->Img_vkl, {83, 100});
-            dragBy(form->Img_polz, {20, 40}, slider - form->Img_polz->Left());
+                click(form->Img_vkl, Grab::Switch);
+            dragTo(form->Img_polz, Grab::Slider, slider);
         }
         const QImage page = grabPage(form->GB2);
         const Canvas &needle = form->Img_str->canvas();
@@ -81,10 +71,10 @@ TEST_F(Painted, ammeterNeedleShowsOverTheDialWithItsFootUnderTheCoverPlate)
 TEST_F(Painted, sliderNeverShowsItsRedGround)
 {
     click(form->Btn_exp1);
-    click(form->Img_vkl, {83, 100});
+    click(form->Img_vkl, Grab::Switch);
     for (int step = 0; step <= 8; ++step) {
         if (step > 0)
-            dragBy(form->Img_polz, {20, 40}, 25);
+            dragTo(form->Img_polz, Grab::Slider, form->Img_polz->Left() + 25);
         const QImage page = grabPage(form->GB2);
         const QRect slider = form->Img_polz->geometry();
         for (int y = slider.top(); y <= slider.bottom(); ++y)
@@ -100,8 +90,8 @@ TEST_F(Painted, sliderNeverShowsItsRedGround)
 TEST_F(Painted, springStretchesAndSqueezesSmoothly)
 {
     click(form->Btn_exp1);
-    click(form->Img_vkl, {83, 100});
-    dragBy(form->Img_polz, {20, 40}, 200);
+    click(form->Img_vkl, Grab::Switch);
+    dragTo(form->Img_polz, Grab::Slider, form->Img_polz->Left() + 200);
     for (int height : {250, 90}) {
         if (height == 90)
             click(form->SpeedButton1);
@@ -143,7 +133,7 @@ TEST_F(Painted, springStretchesAndSqueezesSmoothly)
 TEST_F(Painted, copiedSwitchPictureStaysSeeThroughWhereItsGroundIs)
 {
     click(form->Btn_exp1);
-    click(form->Img_vkl, {83, 100});
+    click(form->Img_vkl, Grab::Switch);
     const QImage page = grabPage(form->GB2);
     const QRect place = form->Img_vkl->geometry();
     int seeThrough = 0;
@@ -170,8 +160,8 @@ TEST_P(PaintedRing, leadsJoinTheRingStubs)
     click(form->Button1);
     if (offset < 0)
         click(form->SpeedButton3); // the other pole swings the ring the other way
-    click(form->Img_k, {83, 100});
-    dragBy(form->Img_mag, {100, 20}, -4 * std::abs(offset));
+    click(form->Img_k, Grab::Switch);
+    dragTo(form->Img_mag, Grab::Magnet, form->Img_mag->Left() - 4 * std::abs(offset));
     ASSERT_EQ(form->Img_r1->Left(), 246 + offset);
     const QImage page = grabPage(form->GB3);
     for (int y = 462; y <= 473; ++y) {
@@ -196,9 +186,9 @@ TEST_F(Painted, magnetPassesBehindTheFrontHalfAndInFrontOfTheBackHalf)
     click(form->Button1);
     for (bool closed : {false, true}) {
         if (closed) {
-            click(form->Img_k, {83, 100}); // the magnet goes back to 350
+            click(form->Img_k, Grab::Switch); // the magnet goes back to 350
         }
-        dragBy(form->Img_mag, {100, 20}, 230 - form->Img_mag->Left());
+        dragTo(form->Img_mag, Grab::Magnet, 230);
         ASSERT_EQ(form->Img_mag->Left(), 230);
         const QImage page = grabPage(form->GB3);
         int front = 0, back = 0;

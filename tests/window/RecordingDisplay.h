@@ -24,7 +24,6 @@ public:
     { }
 
     QSize primarySize() const override { return m_screen; }
-    QSize desktopSize() const override { return m_screen; }
     void request(quint16 width, quint16 height) override
     {
         m_log->requests.append(QSize(width, height));

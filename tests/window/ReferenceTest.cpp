@@ -14,52 +14,26 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <functional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
-// Drives the window into one state through the mouse, as a pupil would.
-class Pupil
-{
-public:
-    explicit Pupil(TmainForm &form)
-        : m_form(form)
-    { }
-
-    void page(QPushButton *button) { click(button, button->rect().center()); }
-    void click(QWidget *widget, QPoint local)
-    {
-        QTest::mouseClick(m_form.windowHandle(), Qt::LeftButton, {}, widget->mapTo(&m_form, local));
-    }
-    // Drags a picture sideways so that its Left ends at `left`.
-    void dragTo(PictureElement *picture, QPoint grab, int left)
-    {
-        QWidget *page = picture->parentWidget();
-        const QPoint from = picture->pos() + grab;
-        const QPoint to(left + grab.x(), from.y());
-        QTest::mousePress(m_form.windowHandle(), Qt::LeftButton, {}, page->mapTo(&m_form, from));
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(m_form.windowHandle(), page->mapTo(&m_form, from + (to - from) * step / 4));
-        QTest::mouseRelease(m_form.windowHandle(), Qt::LeftButton, {}, page->mapTo(&m_form, to));
-    }
-    void slider(int left) { dragTo(m_form.Img_polz, {20, 40}, left); }
-    void magnet(int left) { dragTo(m_form.Img_mag, {100, 20}, left); }
-    void experiment1Switch() { click(m_form.Img_vkl, {83, 100}); }
-    void experiment2Switch() { click(m_form.Img_k, {83, 100}); }
-    // The pointer rests on an empty place of the window, hovering nothing.
-    void rest() { QTest::mouseMove(m_form.windowHandle(), QPoint(1480, 200)); }
-
-private:
-    TmainForm &m_form;
-};
-
+// One state of a page, reached through the mouse as a pupil reaches it: the
+// page's button, then the clicks in their order (a switch at its lever, a
+// button in its middle), then the draggable picture taken at its grab point
+// and pulled to a Left.
 struct PageState
 {
     const char *name; // also the reference's file name
     const char *page;
     const char *state;
-    std::function<void(Pupil &, TmainForm &)> reach;
+    const char *pageButton = nullptr; // none: the window as it starts
+    std::vector<const char *> clicks = {};
+    const char *dragged = nullptr;
+    QPoint grab = {};
+    int left = 0;
+    bool knownReport = false; // the record holds a known report before all this
 };
 
 void PrintTo(const PageState &s, std::ostream *out)
@@ -68,102 +42,38 @@ void PrintTo(const PageState &s, std::ostream *out)
 }
 
 const PageState States[] = {
-    {"title", "GB0", "at start", [](Pupil &, TmainForm &) { /* the window as it starts */ }},
-    {"procedure", "GB1", "as shown", [](Pupil &p, TmainForm &f) { p.page(f.Btn_teor); }},
-    {"questions", "GB4", "as shown", [](Pupil &p, TmainForm &f) { p.page(f.Btn_vopr); }},
-    {"experiment1_rest", "GB2", "at rest", [](Pupil &p, TmainForm &f) { p.page(f.Btn_exp1); }},
-    {"experiment1_open_slider650", "GB2", "circuit open, slider dragged to 650",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Btn_exp1);
-            p.slider(650);
-        }},
-    {"experiment1_closed_slider510", "GB2", "circuit closed, slider at 510",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Btn_exp1);
-            p.experiment1Switch();
-        }},
-    {"experiment1_closed_slider600", "GB2", "circuit closed, slider at 600",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Btn_exp1);
-            p.experiment1Switch();
-            p.slider(600);
-        }},
-    {"experiment1_closed_slider710", "GB2", "circuit closed, slider at 710",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Btn_exp1);
-            p.experiment1Switch();
-            p.slider(710);
-        }},
-    {"experiment1_reversed_open", "GB2", "current reversed, circuit open",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Btn_exp1);
-            p.click(f.SpeedButton1, f.SpeedButton1->rect().center());
-        }},
-    {"experiment1_reversed_closed_slider600", "GB2", "current reversed, circuit closed, slider at 600",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Btn_exp1);
-            p.click(f.SpeedButton1, f.SpeedButton1->rect().center());
-            p.experiment1Switch();
-            p.slider(600);
-        }},
-    {"experiment1_reversed_closed_slider710", "GB2", "current reversed, circuit closed, slider at 710",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Btn_exp1);
-            p.click(f.SpeedButton1, f.SpeedButton1->rect().center());
-            p.experiment1Switch();
-            p.slider(710);
-        }},
-    {"experiment2_rest", "GB3", "at rest", [](Pupil &p, TmainForm &f) { p.page(f.Button1); }},
-    {"experiment2_open_magnet230", "GB3", "switch open, magnet dragged to 230",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Button1);
-            p.magnet(230);
-        }},
-    {"experiment2_closed_magnet350", "GB3", "switch closed, magnet at 350",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Button1);
-            p.experiment2Switch();
-        }},
-    {"experiment2_closed_magnet290", "GB3", "switch closed, magnet at 290",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Button1);
-            p.experiment2Switch();
-            p.magnet(290);
-        }},
-    {"experiment2_closed_magnet230", "GB3", "switch closed, magnet at 230",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Button1);
-            p.experiment2Switch();
-            p.magnet(230);
-        }},
-    {"experiment2_closed_reversed_magnet230", "GB3", "current reversed, switch closed, magnet at 230",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Button1);
-            p.click(f.SpeedButton2, f.SpeedButton2->rect().center());
-            p.experiment2Switch();
-            p.magnet(230);
-        }},
-    {"experiment2_closed_poles_magnet230", "GB3", "poles swapped, switch closed, magnet at 230",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Button1);
-            p.click(f.SpeedButton3, f.SpeedButton3->rect().center());
-            p.experiment2Switch();
-            p.magnet(230);
-        }},
+    {"title", "GB0", "at start"},
+    {"procedure", "GB1", "as shown", "Btn_teor"},
+    {"questions", "GB4", "as shown", "Btn_vopr"},
+    {"report_known", "GB5", "a known report taken back", "Btn_otch", {}, nullptr, {}, 0, true},
+    {"experiment1_rest", "GB2", "at rest", "Btn_exp1"},
+    {"experiment1_open_slider650", "GB2", "circuit open, slider dragged to 650", "Btn_exp1", {}, "Img_polz",
+        Grab::Slider, 650},
+    {"experiment1_closed_slider510", "GB2", "circuit closed, slider at 510", "Btn_exp1", {"Img_vkl"}},
+    {"experiment1_closed_slider600", "GB2", "circuit closed, slider at 600", "Btn_exp1", {"Img_vkl"}, "Img_polz",
+        Grab::Slider, 600},
+    {"experiment1_closed_slider710", "GB2", "circuit closed, slider at 710", "Btn_exp1", {"Img_vkl"}, "Img_polz",
+        Grab::Slider, 710},
+    {"experiment1_reversed_open", "GB2", "current reversed, circuit open", "Btn_exp1", {"SpeedButton1"}},
+    {"experiment1_reversed_closed_slider600", "GB2", "current reversed, circuit closed, slider at 600", "Btn_exp1",
+        {"SpeedButton1", "Img_vkl"}, "Img_polz", Grab::Slider, 600},
+    {"experiment1_reversed_closed_slider710", "GB2", "current reversed, circuit closed, slider at 710", "Btn_exp1",
+        {"SpeedButton1", "Img_vkl"}, "Img_polz", Grab::Slider, 710},
+    {"experiment2_rest", "GB3", "at rest", "Button1"},
+    {"experiment2_open_magnet230", "GB3", "switch open, magnet dragged to 230", "Button1", {}, "Img_mag", Grab::Magnet,
+        230},
+    {"experiment2_closed_magnet350", "GB3", "switch closed, magnet at 350", "Button1", {"Img_k"}},
+    {"experiment2_closed_magnet290", "GB3", "switch closed, magnet at 290", "Button1", {"Img_k"}, "Img_mag",
+        Grab::Magnet, 290},
+    {"experiment2_closed_magnet230", "GB3", "switch closed, magnet at 230", "Button1", {"Img_k"}, "Img_mag",
+        Grab::Magnet, 230},
+    {"experiment2_closed_reversed_magnet230", "GB3", "current reversed, switch closed, magnet at 230", "Button1",
+        {"SpeedButton2", "Img_k"}, "Img_mag", Grab::Magnet, 230},
+    {"experiment2_closed_poles_magnet230", "GB3", "poles swapped, switch closed, magnet at 230", "Button1",
+        {"SpeedButton3", "Img_k"}, "Img_mag", Grab::Magnet, 230},
     {"experiment2_closed_reversed_poles_magnet230", "GB3",
-        "current reversed and poles swapped, switch closed, magnet at 230",
-        [](Pupil &p, TmainForm &f) {
-            p.page(f.Button1);
-            p.click(f.SpeedButton2, f.SpeedButton2->rect().center());
-            p.click(f.SpeedButton3, f.SpeedButton3->rect().center());
-            p.experiment2Switch();
-            p.magnet(230);
-        }},
-    {"report_known", "GB5", "a known report taken back",
-        [](Pupil &p, TmainForm &f) {
-            f.notebook().restore(knownReport());
-            p.page(f.Btn_otch);
-        }},
+        "current reversed and poles swapped, switch closed, magnet at 230", "Button1",
+        {"SpeedButton2", "SpeedButton3", "Img_k"}, "Img_mag", Grab::Magnet, 230},
 };
 
 QString referencePath(const char *name)
@@ -207,9 +117,20 @@ class PaintedReference : public FormFixture, public testing::WithParamInterface<
 TEST_P(PaintedReference, matchesTheReviewedPicture)
 {
     const PageState &s = GetParam();
-    Pupil pupil(*form);
-    s.reach(pupil, *form);
-    pupil.rest();
+    if (s.knownReport)
+        form->notebook().restore(knownReport());
+    if (s.pageButton)
+        click(form->element(s.pageButton));
+    for (const char *name : s.clicks) {
+        QWidget *element = form->element(name);
+        if (qobject_cast<PictureElement *>(element))
+            click(element, Grab::Switch);
+        else
+            click(element);
+    }
+    if (s.dragged)
+        dragTo(form->element(s.dragged), s.grab, s.left);
+    rest();
     ASSERT_EQ(shownPage()->objectName(), QLatin1String(s.page));
     const QImage painted = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 

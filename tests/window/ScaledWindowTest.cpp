@@ -3,6 +3,8 @@
 // drags and keys reach it in its own pixels and work exactly as unscaled.
 #include "app/ScaledWindow.h"
 #include "app/Unit1.h"
+#include "overlays/NeedleOverlay.h"
+#include "tests/pupil/Pupil.h"
 #include "tests/window/RecordingDisplay.h"
 #include "toolkit/Page.h"
 #include "toolkit/PictureElement.h"
@@ -64,7 +66,7 @@ struct ShownForm
     }
 
     // The slider of experiment 1 pulled from its start to Left 650.
-    void dragSlider() { drag(form->Img_polz, QPoint(20, 40), 650, 4); }
+    void dragSlider() { drag(form->Img_polz, Grab::Slider, 650, 4); }
 
     // The picture held at grab and pulled to left in the given number of
     // moves (the first one 2 px further, past the drag's start), then let go.
@@ -120,11 +122,11 @@ TEST_P(AtScale, experimentOneGivesTheSameNumbersScaledAsUnscaled)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scaled.window));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plain.window));
     scaled.click(scaled.form->Btn_exp1, {80, 12});
-    scaled.click(scaled.form->Img_vkl, {83, 100});
+    scaled.click(scaled.form->Img_vkl, Grab::Switch);
     scaled.dragSlider();
     plain.click(plain.form->Btn_exp1, {80, 12});
-    plain.click(plain.form->Img_vkl, {83, 100});
-    plain.drag(plain.form->Img_polz, QPoint(20, 40), scaled.form->Img_polz->Left(), 4);
+    plain.click(plain.form->Img_vkl, Grab::Switch);
+    plain.drag(plain.form->Img_polz, Grab::Slider, scaled.form->Img_polz->Left(), 4);
 
     const ModuleState &a = plain.form->moduleState();
     const ModuleState &b = scaled.form->moduleState();
@@ -135,8 +137,7 @@ TEST_P(AtScale, experimentOneGivesTheSameNumbersScaledAsUnscaled)
     EXPECT_EQ(b.MagnetShift, a.MagnetShift);
     EXPECT_EQ(b.MeterDeflection, a.MeterDeflection);
     EXPECT_EQ(b.Dragging, a.Dragging);
-    EXPECT_EQ(b.NeedleTipX, a.NeedleTipX);
-    EXPECT_EQ(b.NeedleTipY, a.NeedleTipY);
+    EXPECT_EQ(scaled.form->Img_str->tip(), plain.form->Img_str->tip());
 }
 
 TEST_P(AtScale, experimentTwoGivesTheSameNumbersScaledAsUnscaled)
@@ -145,12 +146,12 @@ TEST_P(AtScale, experimentTwoGivesTheSameNumbersScaledAsUnscaled)
     ShownForm plain(1.0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scaled.window));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plain.window));
-    const QPoint grab(100, 20);
+    const QPoint grab = Grab::Magnet;
     scaled.click(scaled.form->Button1, {80, 12});
-    scaled.click(scaled.form->Img_k, {83, 100});
+    scaled.click(scaled.form->Img_k, Grab::Switch);
     scaled.drag(scaled.form->Img_mag, grab, 250, 5);
     plain.click(plain.form->Button1, {80, 12});
-    plain.click(plain.form->Img_k, {83, 100});
+    plain.click(plain.form->Img_k, Grab::Switch);
     plain.drag(plain.form->Img_mag, grab, scaled.form->Img_mag->Left(), 5);
 
     const ModuleState &a = plain.form->moduleState();
@@ -196,20 +197,20 @@ TEST_P(AtScale, framesAfterDragsAreTheWholeWindowShrunkAfresh)
         int left;
         int moves;
     };
-    const Drag slider[] = {{&TmainForm::Img_polz, {20, 40}, 710, 40}, {&TmainForm::Img_polz, {20, 40}, 523, 13},
-        {&TmainForm::Img_polz, {20, 40}, 611, 29}};
-    const Drag magnet[] = {{&TmainForm::Img_mag, {100, 20}, 350, 30}, {&TmainForm::Img_mag, {100, 20}, 231, 17},
-        {&TmainForm::Img_mag, {100, 20}, 297, 11}};
+    const Drag slider[] = {{&TmainForm::Img_polz, Grab::Slider, 710, 40}, {&TmainForm::Img_polz, Grab::Slider, 523, 13},
+        {&TmainForm::Img_polz, Grab::Slider, 611, 29}};
+    const Drag magnet[] = {{&TmainForm::Img_mag, Grab::Magnet, 350, 30}, {&TmainForm::Img_mag, Grab::Magnet, 231, 17},
+        {&TmainForm::Img_mag, Grab::Magnet, 297, 11}};
 
     shown.click(form.Btn_exp1, {80, 12});
     expectFresh("experiment 1 opened");
-    shown.click(form.Img_vkl, {83, 100});
+    shown.click(form.Img_vkl, Grab::Switch);
     for (const Drag &drag : slider) {
         shown.drag(form.*drag.picture, drag.grab, drag.left, drag.moves, true);
         expectFresh("the slider dragged");
     }
     shown.click(form.Button1, {80, 12});
-    shown.click(form.Img_k, {83, 100});
+    shown.click(form.Img_k, Grab::Switch);
     for (const Drag &drag : magnet) {
         shown.drag(form.*drag.picture, drag.grab, drag.left, drag.moves, true);
         expectFresh("the magnet dragged");

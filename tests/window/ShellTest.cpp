@@ -30,11 +30,10 @@ TEST_F(Shell, startsOnTheTitlePageWithEveryValueAtItsStartValue)
     EXPECT_EQ(s.MagnetPoles, 0);
     EXPECT_EQ(s.CoilSwing, 0);
     EXPECT_EQ(s.NeedleLength, 79);
-    EXPECT_EQ(s.NeedleAngle, 0.0);
-    EXPECT_EQ(s.NeedleTipX, 72);
-    EXPECT_EQ(s.NeedleTipY, 0);
-    EXPECT_TRUE(form->GB2->doubleBuffered());
-    EXPECT_TRUE(form->GB3->doubleBuffered());
+    EXPECT_EQ(form->Img_str->degrees(), 60);
+    EXPECT_EQ(form->Img_str->tip(), QPoint(4, 40));
+    EXPECT_EQ(form->Image11->degrees(), 0);
+    EXPECT_EQ(form->Image11->tip(), QPoint(72, 0));
 }
 
 TEST_F(Shell, windowIsTheFixedDialogCentredOnTheSwitchedDisplay)
@@ -118,7 +117,6 @@ TEST_F(TitleFirst, buttonPressedBeforeTheFirstFrameShowsItsPage)
     EXPECT_EQ(form->GB3->width(), 1380);
     EXPECT_EQ(form->GB0->width(), 0);
     EXPECT_EQ(form->moduleState().Exp2Direction, 1);
-    EXPECT_TRUE(form->GB2->doubleBuffered());
 }
 
 TEST_F(Shell, eachButtonShowsItsPageAndOnlyThat)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/soak/Session.h"
+#include "tests/soak/SoakRun.h"
 
 #include "notebook/Notebook.h"
 #include "tests/soak/PupilEvents.h"
@@ -13,7 +13,7 @@
 // Each window starts with no entries kept: a run cut short by a broken rule
 // leaves its entries behind as a crash would, and the next one is not to be
 // offered them.
-Session::Session()
+SoakRun::SoakRun()
     : m_log(std::make_shared<RecordingDisplay::Log>())
 {
     QDir(Notebook::keptFolder()).removeRecursively();
@@ -28,12 +28,12 @@ Session::Session()
     m_invariants = std::make_unique<Invariants>(*m_form);
 }
 
-Session::~Session()
+SoakRun::~SoakRun()
 {
     end();
 }
 
-void Session::end()
+void SoakRun::end()
 {
     if (!m_form)
         return;

@@ -7,17 +7,18 @@
 
 #include <memory>
 
-// The real main window on the offscreen platform, built and shown as the
-// window tests build it, with a display that only records what it is asked.
-class Session
+// One run of the soak: the real main window on the offscreen platform, built
+// and shown as the window tests build it, with a display that only records
+// what it is asked.
+class SoakRun
 {
 public:
     static constexpr QSize Screen {1920, 1080};
 
-    Session();
-    ~Session();
-    Session(const Session &) = delete;
-    Session &operator=(const Session &) = delete;
+    SoakRun();
+    ~SoakRun();
+    SoakRun(const SoakRun &) = delete;
+    SoakRun &operator=(const SoakRun &) = delete;
 
     TmainForm &form() { return *m_form; }
     Invariants &invariants() { return *m_invariants; }
