@@ -290,6 +290,9 @@ void TmainForm::FormCloseQuery(bool &canClose)
     QPushButton *back = box.addButton(QStringLiteral("&Вернуться"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(back);
+    // A screen reader may cut the question short with the echo of the key
+    // that closed the window; the answer that takes the focus tells it again.
+    save->setAccessibleDescription(box.text());
     box.exec();
     if (box.clickedButton() == save)
         canClose = saveReport();

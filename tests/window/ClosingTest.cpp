@@ -134,20 +134,27 @@ TEST_F(Closing, escapeInTheQuestionGoesBack)
 
 // A screen reader hears the question's answers as they read, their
 // underlined letters as their keys.
-TEST_F(Closing, questionsAnswersAreToldWithoutTheMarksOfTheirKeys)
+// Each answer is told without the marks of its key; the one that takes the
+// focus tells the question once more, as a screen reader's echo of the key
+// that closed the window may cut the question itself short.
+TEST_F(Closing, questionAndItsAnswersAreToldAsAScreenReaderSaysThem)
 {
     writeAReading();
     QStringList told;
     whenShown<QMessageBox>([&told](QMessageBox *box) {
         for (QAbstractButton *button : box->buttons()) {
             QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(button);
-            told << answer->text(QAccessible::Name) + " | " + answer->text(QAccessible::Accelerator);
+            told << answer->text(QAccessible::Name) + " | " + answer->text(QAccessible::Accelerator) + " | "
+                    + answer->text(QAccessible::Description) + (button == box->defaultButton() ? " | focus" : "");
         }
         QTest::keyClick(box, Qt::Key_Escape);
     });
     key(Qt::Key_Escape);
     told.sort();
-    EXPECT_EQ(told, QStringList({"Вернуться | Alt+В", "Закрыть без сохранения | Alt+З", "Сохранить отчёт | Alt+С"}));
+    EXPECT_EQ(told,
+        QStringList({"Вернуться | Alt+В | ", "Закрыть без сохранения | Alt+З | ",
+            "Сохранить отчёт | Alt+С | В отчёте есть записи, которые ещё не сохранены. Сохранить отчёт перед "
+            "выходом? | focus"}));
 }
 
 // Nothing unsaved: every way closes at once, as the window always did.
