@@ -11,5 +11,5 @@ void TmainForm::DrawNeedle(NeedleOverlay *overlay, int degrees)
 
 void TmainForm::DrawLeads(int offset)
 {
-    Img_shnur->redraw([offset](Canvas &canvas) { Leads::paint(canvas, offset); });
+    Img_shnur->redraw([offset](Canvas &canvas) { Leads::paint(canvas, offset); }, Leads::inked(offset));
 }

@@ -14,6 +14,7 @@ void OverlayElement::prepare()
     canvas.setBrushColor(m_brush);
     canvas.fillRect(0, 0, width(), height());
     showBitmap();
+    m_inked = {};
 }
 
 // Made in the element's size on first use.
@@ -24,11 +25,21 @@ Canvas &OverlayElement::bitmap()
     return m_canvas;
 }
 
-// The drawings clear the whole bitmap, so the whole element is repainted.
+// A drawing that says nothing of where it inks may have changed any pixel.
 void OverlayElement::showBitmap()
 {
     Picture shown;
     shown.format = Picture::Format::Bitmap;
     shown.image = m_canvas.image();
     setPicture(shown);
+    m_inked = rect();
+}
+
+void OverlayElement::showBitmap(const QRegion &inked)
+{
+    Picture shown;
+    shown.format = Picture::Format::Bitmap;
+    shown.image = m_canvas.image();
+    setPicture(shown, m_inked + inked);
+    m_inked = inked;
 }

@@ -4,6 +4,7 @@
 #include "toolkit/PictureElement.h"
 #include "toolkit/rules/Canvas.h"
 
+#include <QRegion>
 #include <QRgb>
 
 // A picture element that owns a bitmap drawn on at run time, in the manner of
@@ -27,14 +28,23 @@ public:
         draw(bitmap());
         showBitmap();
     }
+    // The same for a drawing that leaves all of the bitmap but inked in the
+    // brush colour: only where its ink was before or is now is painted anew.
+    template<typename Draw> void redraw(Draw &&draw, const QRegion &inked)
+    {
+        draw(bitmap());
+        showBitmap(inked);
+    }
 
     const Canvas &canvas() const { return m_canvas; }
 
 private:
     Canvas &bitmap();
     void showBitmap();
+    void showBitmap(const QRegion &inked);
 
     QRgb m_pen;
     QRgb m_brush;
     Canvas m_canvas;
+    QRegion m_inked; // where the bitmap may be other than the brush colour
 };

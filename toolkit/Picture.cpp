@@ -43,6 +43,24 @@ QImage withBitmapKeyLeftOut(const QImage &bitmap)
 
 } // namespace
 
+bool Picture::reshow(QImage &shown, bool transparent, const QRegion &changed) const
+{
+    const QPoint keyPixel(0, image.height() - 1);
+    if (format != Format::Bitmap || !transparent || image.format() != QImage::Format_RGB32
+        || shown.size() != image.size() || shown.format() != QImage::Format_ARGB32_Premultiplied
+        || changed.contains(keyPixel))
+        return false;
+    const QRgb key = image.pixel(keyPixel) | 0xff000000u;
+    const uchar *from = image.constBits();
+    uchar *to = shown.bits();
+    for (const QRect &part : changed.intersected(image.rect())) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            keyOutRow(reinterpret_cast<const QRgb *>(from + y * image.bytesPerLine()) + part.left(),
+                reinterpret_cast<QRgb *>(to + y * shown.bytesPerLine()) + part.left(), part.width(), key);
+    }
+    return true;
+}
+
 QImage Picture::shown(bool transparent) const
 {
     if (isNull())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 
 // A picture as the window description holds it: a GIF keeps its palette
@@ -21,4 +22,8 @@ struct Picture
     // leaves out its transparent colour and a bitmap the colour of its
     // bottom-left pixel; a JPEG is always drawn whole.
     QImage shown(bool transparent) const;
+    // Brings a form that shown() made of this picture's earlier pixels up
+    // to date where they changed, in place: a bitmap on a transparent
+    // element whose key pixel stayed. False where it cannot (make it anew).
+    bool reshow(QImage &shown, bool transparent, const QRegion &changed) const;
 };

@@ -34,6 +34,18 @@ void PictureElement::setPicture(const Picture &picture)
     refreshShown();
 }
 
+void PictureElement::setPicture(const Picture &picture, const QRegion &changed)
+{
+    const bool sameSize = picture.format == m_picture.format && picture.size() == m_picture.size()
+        && (!m_autoSize || picture.size() == size());
+    if (!sameSize || m_stretch)
+        return setPicture(picture);
+    m_picture = picture;
+    if (m_shownCurrent && !m_picture.reshow(m_shown, m_transparent, changed))
+        return refreshShown();
+    update(changed);
+}
+
 void PictureElement::dragTo(int left)
 {
     const int y = height() / 2;

@@ -33,6 +33,9 @@ public:
     bool stretch() const { return m_stretch; }
 
     void setPicture(const Picture &picture);
+    // A picture of the same size that differs from the one before only
+    // within changed: only that part is painted anew.
+    void setPicture(const Picture &picture, const QRegion &changed);
     const Picture &picture() const { return m_picture; }
     // Where this element paints opaque pixels, in its own coordinates: what
     // lies beneath them need not be painted.

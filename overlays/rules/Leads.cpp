@@ -14,4 +14,11 @@ void paint(Canvas &canvas, int offset)
     }
 }
 
+QRegion inked(int offset)
+{
+    const int first = Lines.front().topX;
+    return Canvas::reachOfLines({first, 0}, {first + offset, OverlayHeight}, Lines.back().topX + 1 - first, 100)
+        & QRect(0, 0, OverlayWidth, OverlayHeight);
+}
+
 } // namespace Leads

@@ -3,6 +3,7 @@
 
 #include "toolkit/rules/Canvas.h"
 
+#include <QRegion>
 #include <QRgb>
 
 #include <array>
@@ -40,5 +41,9 @@ constexpr std::array<Line, 10> Lines {{
 // Clears the bitmap with blue and draws the ten lines from (topX, 0) to
 // (topX + offset, 400); the end row lies just below the bitmap.
 void paint(Canvas &canvas, int offset);
+
+// Where paint() leaves any pixel other than blue: a narrow strip along the
+// lines, band by band down the bitmap.
+QRegion inked(int offset);
 
 } // namespace Leads

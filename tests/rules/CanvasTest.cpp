@@ -84,4 +84,37 @@ TEST(CanvasLine, pixelsOutsideTheBitmapAreSkipped)
         EXPECT_EQ(canvas.pixel(2, y), Black);
 }
 
+// Lines steep and shallow, level and upright, either way, alone and side by
+// side: every pixel they set lies where they are said to reach, band by band
+// of whatever height.
+TEST(CanvasLine, setsPixelsOnlyWhereItIsSaidToReach)
+{
+    struct Line
+    {
+        QPoint from, to;
+    };
+    const Line lines[] = {{{5, 0}, {35, 60}}, {{35, 60}, {5, 0}}, {{0, 10}, {60, 14}}, {{60, 3}, {0, 50}},
+        {{2, 20}, {58, 20}}, {{30, 0}, {30, 59}}, {{10, 5}, {13, 55}}, {{0, 0}, {63, 63}}};
+    for (const Line &line : lines) {
+        for (const int count : {1, 4}) {
+            Canvas canvas(64, 64);
+            canvas.fillRect(0, 0, 64, 64);
+            for (int beside = 0; beside < count; ++beside) {
+                canvas.moveTo(line.from.x() + beside, line.from.y());
+                canvas.lineTo(line.to.x() + beside, line.to.y());
+            }
+            for (const int band : {1, 7, 20, 100}) {
+                const QRegion reach = Canvas::reachOfLines(line.from, line.to, count, band);
+                for (int y = 0; y < 64; ++y)
+                    for (int x = 0; x < 64; ++x)
+                        if (canvas.pixel(x, y) != canvas.brushColor()) {
+                            ASSERT_TRUE(reach.contains(QPoint(x, y)))
+                                << line.from.x() << "," << line.from.y() << " to " << line.to.x() << "," << line.to.y()
+                                << " x" << count << " band " << band << ": " << x << "," << y;
+                        }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -50,6 +50,25 @@ TEST_P(LeadsAtOffset, tenLinesOnePixelPerRowSideBySide)
     EXPECT_EQ(canvas.pixel(0, canvas.height() - 1), Leads::Background);
 }
 
+// Every pixel the leads leave other than blue lies where they are said to
+// ink, a narrow strip along them (a third of the bitmap at most): painted
+// anew there alone, they are shown whole.
+TEST_P(LeadsAtOffset, inkOnlyWhereTheyAreSaidTo)
+{
+    const int offset = GetParam();
+    const Canvas canvas = leadsAt(offset);
+    const QRegion inked = Leads::inked(offset);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixel(x, y) != Leads::Background) {
+                ASSERT_TRUE(inked.contains(QPoint(x, y))) << x << "," << y;
+            }
+    int area = 0;
+    for (const QRect &part : inked)
+        area += part.width() * part.height();
+    EXPECT_LE(area, Leads::OverlayWidth * Leads::OverlayHeight / 3);
+}
+
 // "right15", "left30", "straight"
 std::string offsetName(const testing::TestParamInfo<int> &info)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/rules/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -78,4 +80,25 @@ void Canvas::lineTo(int x1, int y1)
         }
     }
     m_position = QPoint(x1, y1);
+}
+
+QRegion Canvas::reachOfLines(QPoint from, QPoint to, int lines, int bandRows)
+{
+    const int top = std::min(from.y(), to.y());
+    const int bottom = std::max(from.y(), to.y());
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    // A shallow line steps sideways by up to this many columns in a row.
+    const int spare = dy == 0 ? 0 : (std::abs(dx) + std::abs(dy) - 1) / std::abs(dy) + 1;
+    const auto columnAt = [&](int y) { return dy == 0 ? from.x() : from.x() + double(dx) * (y - from.y()) / dy; };
+    QRegion region;
+    for (int first = top; first <= bottom; first += bandRows) {
+        const int last = std::min(first + bandRows - 1, bottom);
+        const double one = columnAt(first);
+        const double other = dy == 0 ? to.x() : columnAt(last);
+        const int left = int(std::floor(std::min(one, other))) - spare;
+        const int right = int(std::ceil(std::max(one, other))) + lines - 1 + spare;
+        region += QRect(QPoint(left, first), QPoint(right, last));
+    }
+    return region;
 }

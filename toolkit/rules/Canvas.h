@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 
 // A drawable bitmap with a pen and a brush, as the overlays need it:
@@ -37,6 +38,11 @@ public:
     // Pixels outside the bitmap are skipped.
     void lineTo(int x, int y);
     QPoint position() const { return m_position; }
+    // Where lineTo() from `from` to `to` may set pixels, and with lines beside
+    // it, each a column further right, where all `lines` of them may: band
+    // by band of rows, the columns the lines cross there with what the line
+    // drawing's rounding adds. A drawing told of it repaints only that.
+    static QRegion reachOfLines(QPoint from, QPoint to, int lines, int bandRows);
 
     QRgb pixel(int x, int y) const { return m_image.pixel(x, y) | 0xff000000u; }
 
