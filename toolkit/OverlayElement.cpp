@@ -25,21 +25,23 @@ Canvas &OverlayElement::bitmap()
     return m_canvas;
 }
 
-// A drawing that says nothing of where it inks may have changed any pixel.
-void OverlayElement::showBitmap()
+Picture OverlayElement::bitmapPicture() const
 {
     Picture shown;
     shown.format = Picture::Format::Bitmap;
     shown.image = m_canvas.image();
-    setPicture(shown);
+    return shown;
+}
+
+// A drawing that says nothing of where it inks may have changed any pixel.
+void OverlayElement::showBitmap()
+{
+    setPicture(bitmapPicture());
     m_inked = rect();
 }
 
 void OverlayElement::showBitmap(const QRegion &inked)
 {
-    Picture shown;
-    shown.format = Picture::Format::Bitmap;
-    shown.image = m_canvas.image();
-    setPicture(shown, m_inked + inked);
+    setPicture(bitmapPicture(), m_inked + inked);
     m_inked = inked;
 }

@@ -40,6 +40,7 @@ public:
 
 private:
     Canvas &bitmap();
+    Picture bitmapPicture() const;
     void showBitmap();
     void showBitmap(const QRegion &inked);
 
