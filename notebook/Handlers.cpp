@@ -291,8 +291,9 @@ void TmainForm::FormCloseQuery(bool &canClose)
     box.setDefaultButton(save);
     box.setEscapeButton(back);
     // A screen reader may cut the question short with the echo of the key
-    // that closed the window; the answer that takes the focus tells it again.
-    save->setAccessibleDescription(box.text());
+    // that closed the window; the answer that takes the focus tells it again,
+    // with its title.
+    save->setAccessibleDescription(box.windowTitle() + QStringLiteral(". ") + box.text());
     box.exec();
     if (box.clickedButton() == save)
         canClose = saveReport();

@@ -135,8 +135,8 @@ TEST_F(Closing, escapeInTheQuestionGoesBack)
 // A screen reader hears the question's answers as they read, their
 // underlined letters as their keys.
 // Each answer is told without the marks of its key; the one that takes the
-// focus tells the question once more, as a screen reader's echo of the key
-// that closed the window may cut the question itself short.
+// focus tells the question once more, with its title, as a screen reader's
+// echo of the key that closed the window may cut the question itself short.
 TEST_F(Closing, questionAndItsAnswersAreToldAsAScreenReaderSaysThem)
 {
     writeAReading();
@@ -153,8 +153,8 @@ TEST_F(Closing, questionAndItsAnswersAreToldAsAScreenReaderSaysThem)
     told.sort();
     EXPECT_EQ(told,
         QStringList({"Вернуться | Alt+В | ", "Закрыть без сохранения | Alt+З | ",
-            "Сохранить отчёт | Alt+С | В отчёте есть записи, которые ещё не сохранены. Сохранить отчёт перед "
-            "выходом? | focus"}));
+            "Сохранить отчёт | Alt+С | Отчёт не сохранён. В отчёте есть записи, которые ещё не сохранены. "
+            "Сохранить отчёт перед выходом? | focus"}));
 }
 
 // Nothing unsaved: every way closes at once, as the window always did.
