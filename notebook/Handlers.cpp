@@ -36,6 +36,14 @@
 
 namespace {
 
+// A screen reader may cut a question short, with the echo of the key that
+// brought it or with what it says of the window at start; the answer that
+// takes the focus tells the question again, with its title.
+void tellQuestionWithItsFirstAnswer(QMessageBox &box)
+{
+    box.defaultButton()->setAccessibleDescription(box.windowTitle() + QStringLiteral(". ") + box.text());
+}
+
 // The fields of a page take the focus only while the page is shown, so that
 // a hidden page keeps them out of the Tab order. They stay visible: the page
 // switch hides a page by its width, and a screen reader that once read a
@@ -290,10 +298,7 @@ void TmainForm::FormCloseQuery(bool &canClose)
     QPushButton *back = box.addButton(QStringLiteral("&Вернуться"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(back);
-    // A screen reader may cut the question short with the echo of the key
-    // that closed the window; the answer that takes the focus tells it again,
-    // with its title.
-    save->setAccessibleDescription(box.windowTitle() + QStringLiteral(". ") + box.text());
+    tellQuestionWithItsFirstAnswer(box);
     box.exec();
     if (box.clickedButton() == save)
         canClose = saveReport();
@@ -340,6 +345,7 @@ void TmainForm::offerKeptEntries()
     QPushButton *drop = box.addButton(QStringLiteral("&Удалить их"), QMessageBox::DestructiveRole);
     box.setDefaultButton(restore);
     box.setEscapeButton(restore);
+    tellQuestionWithItsFirstAnswer(box);
     box.exec();
     if (box.clickedButton() == drop)
         m_notebook->discard();

@@ -272,11 +272,12 @@ TEST_F(KeptEntries, areOfferedBackAtTheNextStartExactlyAsTyped)
 {
     const Notes::Record typed = writeEntries();
     crash();
-    QString offered;
-    answerNextQuestion(QStringLiteral("Вернуть записи"), &offered);
+    QString offered, toldWithFocus;
+    answerNextQuestion(QStringLiteral("Вернуть записи"), &offered, &toldWithFocus);
     start();
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->notebook().record().hasEntries(); }));
     EXPECT_TRUE(offered.startsWith(QStringLiteral("После прошлого запуска остались записи, не сохранённые в отчёт (")));
+    EXPECT_EQ(toldWithFocus, QStringLiteral("Несохранённые записи. ") + offered);
     EXPECT_EQ(form->notebook().record(), typed);
     EXPECT_TRUE(form->notebook().hasUnsavedEntries());
     click(form->Btn_otch);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -137,11 +138,15 @@ inline void clickButton(QMessageBox *box, const QString &caption)
 
 // Answers the next message box with the button of this caption; what it
 // said is left in `said`.
-inline void answerNextQuestion(const QString &caption, QString *said = nullptr)
+// said: the question's text; toldWithFocus: what the answer that takes the
+// focus tells a screen reader beside its name.
+inline void answerNextQuestion(const QString &caption, QString *said = nullptr, QString *toldWithFocus = nullptr)
 {
-    whenShown<QMessageBox>([caption, said](QMessageBox *box) {
+    whenShown<QMessageBox>([caption, said, toldWithFocus](QMessageBox *box) {
         if (said)
             *said = box->text();
+        if (toldWithFocus && box->defaultButton())
+            *toldWithFocus = box->defaultButton()->accessibleDescription();
         clickButton(box, caption);
     });
 }
