@@ -34,4 +34,12 @@ void paint(Canvas &canvas, const Tip &tip)
     canvas.lineTo(tip.x, tip.y);
 }
 
+// Two bands: a few columns wide near upright and a quarter of the bitmap at
+// the steepest lean, in two rectangles; a drawing of more, narrower ones
+// costs its painting more than the pixels it saves.
+QRegion inked(const Tip &tip)
+{
+    return Canvas::reachOfLines(Pivot, {tip.x, tip.y}, 1, 40) & QRect(0, 0, OverlayWidth, OverlayHeight);
+}
+
 } // namespace Needle

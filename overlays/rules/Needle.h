@@ -4,6 +4,7 @@
 #include "toolkit/rules/Canvas.h"
 
 #include <QPoint>
+#include <QRegion>
 #include <QRgb>
 
 // The meter needle: a one-pixel line from a pivot just below the overlay's
@@ -34,5 +35,9 @@ Tip tipFor(int degrees, int length = Length);
 
 // Clears the whole bitmap with the brush, then draws the needle with the pen.
 void paint(Canvas &canvas, const Tip &tip);
+
+// Where paint() leaves any pixel other than the brush: a strip along the
+// needle, in bands of rows up the bitmap.
+QRegion inked(const Tip &tip);
 
 } // namespace Needle

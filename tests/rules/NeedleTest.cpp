@@ -130,6 +130,29 @@ TEST(NeedleDrawing, lineReachesTheNeighbourOfItsTipAndNoFurther)
     }
 }
 
+// Every pixel the needle inks, at every angle the meters show and beyond,
+// lies where it is said to: a strip along it, a third of the bitmap at most
+// and a few columns upright. Painted anew there alone, it is shown whole.
+TEST(NeedleDrawing, inksOnlyWhereItIsSaidTo)
+{
+    for (int degrees = -70; degrees <= 70; degrees += 5) {
+        const Canvas canvas = drawn(degrees);
+        const QRegion inked = Needle::inked(Needle::tipFor(degrees));
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (canvas.pixel(x, y) != Needle::Background) {
+                    ASSERT_TRUE(inked.contains(QPoint(x, y))) << degrees << " degrees at " << x << "," << y;
+                }
+        int area = 0;
+        for (const QRect &part : inked)
+            area += part.width() * part.height();
+        EXPECT_LE(area, Needle::OverlayWidth * Needle::OverlayHeight / 3) << degrees << " degrees";
+        if (degrees == 0) {
+            EXPECT_LE(inked.boundingRect().width(), 5);
+        }
+    }
+}
+
 TEST(NeedleDrawing, redrawLeavesNoTraceOfTheEarlierNeedle)
 {
     Canvas canvas(Needle::OverlayWidth, Needle::OverlayHeight);
