@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -85,6 +86,14 @@ int main(int argc, char *argv[])
 #ifdef LAB11_DISPLAY_GUARDIAN
         guardian.displayRestored();
 #endif
+        // Qt's Wayland client (6.4) can wait for ever as it closes: the end of
+        // its connection joins its event thread, which may be left waiting in
+        // wl_display_read_events. Everything of the program's own is done by
+        // now, and a compositor lets go of a client that ends.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            std::fflush(nullptr);
+            std::_Exit(status);
+        }
         return status;
     } catch (const PictureLoadError &error) {
         std::fprintf(stderr, "lab11: %s\n", error.what());
