@@ -22,14 +22,9 @@ public:
     // Takes the row's pen and brush and fills the whole bitmap with the brush.
     void prepare();
 
-    // Draws on the bitmap with draw(Canvas &) and shows the result.
-    template<typename Draw> void redraw(Draw &&draw)
-    {
-        draw(bitmap());
-        showBitmap();
-    }
-    // The same for a drawing that leaves all of the bitmap but inked in the
-    // brush colour: only where its ink was before or is now is painted anew.
+    // Draws on the bitmap with draw(Canvas &), a drawing that leaves all of
+    // it but inked in the brush colour, and shows the result: only where its
+    // ink was before or is now is painted anew.
     template<typename Draw> void redraw(Draw &&draw, const QRegion &inked)
     {
         draw(bitmap());
