@@ -3,6 +3,7 @@
 
 #include "toolkit/Accessible.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -73,17 +74,42 @@ const QImage *ScaledWindow::windowPixels() const
     return image->size() == m_shrink.sourceSize() && image->depth() == 32 ? image : nullptr;
 }
 
+namespace {
+
+// Qt paints a widget by itself, not only within what the one under it
+// paints, where it covers all it takes: it says it paints every pixel, or it
+// fills its background with an opaque brush.
+bool isOpaque(const QWidget *widget)
+{
+    if (widget->testAttribute(Qt::WA_OpaquePaintEvent))
+        return true;
+    const QBrush &background = widget->palette().brush(widget->backgroundRole());
+    return widget->autoFillBackground() && background.style() != Qt::NoBrush && background.isOpaque();
+}
+
+// Scrolled, the view of a scroll area moves its pixels where they are and
+// paints only the strip uncovered.
+bool movesItsPixels(const QWidget *widget)
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+} // namespace
+
 // What the window paints anew is shown anew: the pixels of this one that
 // those it paints are part of. Qt paints the window part by part from the
 // window itself or an opaque widget down, each widget within what the one
-// it is painted over paints: those two tell all that is painted.
+// it is painted over paints: those two tell all that is painted, and a view
+// whose pixels scrolling may have moved tells all of itself.
 void ScaledWindow::notePainted(QWidget *widget, const QRegion &region)
 {
-    if (widget != m_window && !widget->testAttribute(Qt::WA_OpaquePaintEvent))
+    if (widget != m_window && !isOpaque(widget))
         return;
+    const QRegion painted = movesItsPixels(widget) ? QRegion(widget->rect()) : region;
     const QPoint offset = widget == m_window ? QPoint() : widget->mapTo(m_window, QPoint());
     QRegion reached;
-    for (const QRect &part : region)
+    for (const QRect &part : painted)
         reached += m_shrink.reach(part.translated(offset));
     if (m_painting)
         m_paintedMeanwhile += reached;

@@ -3,6 +3,7 @@
 // drags and keys reach it in its own pixels and work exactly as unscaled.
 #include "app/ScaledWindow.h"
 #include "app/Unit1.h"
+#include "notebook/Notebook.h"
 #include "overlays/NeedleOverlay.h"
 #include "tests/pupil/Pupil.h"
 #include "tests/window/RecordingDisplay.h"
@@ -11,6 +12,7 @@
 #include "toolkit/rules/Shrink.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -101,9 +103,11 @@ TEST(ScaledWindow, showsTheWholeWindowAtTheScale)
 }
 
 // At each scale the window is shown at: at half size, on the laptop's screen
-// and on a smaller one.
+// and on a smaller one. No entries an earlier test typed are offered back.
 class AtScale : public testing::TestWithParam<double>
 {
+protected:
+    void SetUp() override { QDir(Notebook::keptFolder()).removeRecursively(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,6 +169,34 @@ TEST_P(AtScale, experimentTwoGivesTheSameNumbersScaledAsUnscaled)
     EXPECT_EQ(b.Dragging, a.Dragging);
 }
 
+// Where the window on the screen differs from the window rendered afresh and
+// shrunk whole, once what is due has been painted; empty where none does.
+QRect staleOnTheScreen(const ShownForm &shown)
+{
+    QApplication::processEvents();
+    const QImage screen
+        = shown.host->screen()->grabWindow(shown.host->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage render = shown.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Shrink shrink(render.size(), shown.scale);
+    QImage fresh(shrink.size(), QImage::Format_RGB32);
+    shrink.shrink(render, fresh.rect(), fresh);
+    if (screen.size() != fresh.size())
+        return screen.rect() | fresh.rect();
+    QRect stale;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (screen.pixel(x, y) != fresh.pixel(x, y))
+                stale |= QRect(x, y, 1, 1);
+    return stale;
+}
+
+#define EXPECT_FRESH(shown, after)                                                                                     \
+    do {                                                                                                               \
+        const QRect stale = staleOnTheScreen(shown);                                                                   \
+        EXPECT_TRUE(stale.isNull()) << (after) << ": pixels differ within " << stale.x() << "," << stale.y() << " "    \
+                                    << stale.width() << "x" << stale.height();                                         \
+    } while (false)
+
 // After any drags, painted step by step as the pupil makes them, the window
 // on the screen is exactly the window rendered afresh and shrunk whole: no
 // pixel left from an earlier step, no seam where a changed part meets the rest.
@@ -173,23 +205,6 @@ TEST_P(AtScale, framesAfterDragsAreTheWholeWindowShrunkAfresh)
     ShownForm shown(GetParam());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window));
     TmainForm &form = *shown.form;
-    const auto expectFresh = [&](const char *after) {
-        QApplication::processEvents();
-        const QImage screen
-            = shown.host->screen()->grabWindow(shown.host->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage render = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const Shrink shrink(render.size(), GetParam());
-        QImage fresh(shrink.size(), QImage::Format_RGB32);
-        shrink.shrink(render, fresh.rect(), fresh);
-        ASSERT_EQ(screen.size(), fresh.size());
-        QRect stale;
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x)
-                if (screen.pixel(x, y) != fresh.pixel(x, y))
-                    stale |= QRect(x, y, 1, 1);
-        EXPECT_TRUE(stale.isNull()) << after << ": pixels differ within " << stale.x() << "," << stale.y() << " "
-                                    << stale.width() << "x" << stale.height();
-    };
     struct Drag
     {
         PictureElement *TmainForm::*picture;
@@ -203,18 +218,40 @@ TEST_P(AtScale, framesAfterDragsAreTheWholeWindowShrunkAfresh)
         {&TmainForm::Img_mag, Grab::Magnet, 297, 11}};
 
     shown.click(form.Btn_exp1, {80, 12});
-    expectFresh("experiment 1 opened");
+    EXPECT_FRESH(shown, "experiment 1 opened");
     shown.click(form.Img_vkl, Grab::Switch);
     for (const Drag &drag : slider) {
         shown.drag(form.*drag.picture, drag.grab, drag.left, drag.moves, true);
-        expectFresh("the slider dragged");
+        EXPECT_FRESH(shown, "the slider dragged");
     }
     shown.click(form.Button1, {80, 12});
     shown.click(form.Img_k, Grab::Switch);
     for (const Drag &drag : magnet) {
         shown.drag(form.*drag.picture, drag.grab, drag.left, drag.moves, true);
-        expectFresh("the magnet dragged");
+        EXPECT_FRESH(shown, "the magnet dragged");
     }
+}
+
+// What the pupil types into the report shows as he types it, also where an
+// entry fills its own background and where it scrolls its lines.
+TEST_P(AtScale, typedLinesShowAsTheyAreTyped)
+{
+    ShownForm shown(GetParam());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window));
+    Pupil pupil(shown.host.get());
+    shown.click(shown.form->Btn_otch, {60, 12});
+    EXPECT_FRESH(shown, "the report opened");
+    QWidget *conclusion = shown.form->element("Mem_vyvod");
+    shown.click(conclusion, {40, 20});
+    pupil.type(QStringLiteral("Сила"));
+    EXPECT_FRESH(shown, "a word typed");
+    for (const char *line : {"\nрастёт", "\nс током,", "\nа с обратным", "\nтоком меняет", "\nзнак"}) {
+        pupil.type(QString::fromUtf8(line));
+        QApplication::processEvents();
+    }
+    EXPECT_FRESH(shown, "more lines typed than the entry holds");
+    pupil.key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_FRESH(shown, "back to the first line");
 }
 
 TEST(ScaledWindow, paintsTheWindowShrunkSmoothly)
