@@ -97,6 +97,21 @@ bool movesItsPixels(const QWidget *widget)
 
 } // namespace
 
+// The window's pixels shrunk straight into those of this one, where these
+// are an image of its size and of the window's kind, a pixel for a pixel, as
+// they are wherever Qt paints in software; false where they are not.
+bool ScaledWindow::shrinkInto(QPaintDevice *device, const QRegion &region) const
+{
+    const QImage *window = windowPixels();
+    auto *pixels = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    if (!window || !pixels || pixels->size() != m_shrink.size() || pixels->format() != window->format()
+        || pixels->devicePixelRatio() != 1.0)
+        return false;
+    for (const QRect &part : region)
+        m_shrink.shrink(*window, part, *pixels);
+    return true;
+}
+
 // What the window paints anew is shown anew: the pixels of this one that
 // those it paints are part of. Qt paints the window part by part from the
 // window itself or an opaque widget down, each widget within what the one
@@ -111,37 +126,62 @@ void ScaledWindow::notePainted(QWidget *widget, const QRegion &region)
     QRegion reached;
     for (const QRect &part : painted)
         reached += m_shrink.reach(part.translated(offset));
-    if (m_painting)
-        m_paintedMeanwhile += reached;
+    if (m_keepingPainted)
+        m_painted += reached;
     else
         update(reached);
+}
+
+// When its update is due, the window paints what has changed, and what it
+// painted is shown right after, straight into the pixels of this one, with
+// no repaint of this one of its own to wait for.
+bool ScaledWindow::updateWindow(QEvent *request)
+{
+    m_keepingPainted = true;
+    QCoreApplication::sendEvent(m_window, request);
+    m_keepingPainted = false;
+    showAtOnce(std::exchange(m_painted, QRegion()));
+    return true;
+}
+
+// As Qt shows what a widget paints, but from here; where this one cannot be
+// painted so, it is repainted there the ordinary way.
+void ScaledWindow::showAtOnce(const QRegion &region)
+{
+    if (region.isEmpty())
+        return;
+    QBackingStore *store = backingStore();
+    if (!store || !isVisible() || !windowHandle()->isExposed()) {
+        update(region);
+        return;
+    }
+    store->beginPaint(region);
+    const bool shrunk = shrinkInto(store->paintDevice(), region);
+    store->endPaint();
+    if (shrunk)
+        store->flush(region, windowHandle());
+    else
+        update(region);
 }
 
 void ScaledWindow::paintEvent(QPaintEvent *event)
 {
     // Whatever the window has still to paint is painted first; what it paints
     // here is shown now, and the rest of it the next time.
-    m_painting = true;
+    m_keepingPainted = true;
     QCoreApplication::sendPostedEvents(m_window, QEvent::UpdateRequest);
-    m_painting = false;
-    if (const QRegion later = std::exchange(m_paintedMeanwhile, QRegion()) - event->region(); !later.isEmpty())
+    m_keepingPainted = false;
+    if (const QRegion later = std::exchange(m_painted, QRegion()) - event->region(); !later.isEmpty())
         update(later);
 
     QPainter painter(this);
+    if (painter.deviceTransform().isIdentity()
+        && shrinkInto(painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr, event->region()))
+        return;
+    // Else shrunk into an image of its own first.
     const QImage *window = windowPixels();
     if (!window) {
         painter.fillRect(event->rect(), palette().window());
-        return;
-    }
-    // Shrunk straight into the pixels this one is painted into where they are
-    // an image of its size and of the window's kind, as they are wherever Qt
-    // paints in software; else into an image of its own first.
-    QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    auto *pixels = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
-    if (pixels && painter.deviceTransform().isIdentity() && pixels->size() == m_shrink.size()
-        && pixels->format() == window->format()) {
-        for (const QRect &part : event->region())
-            m_shrink.shrink(*window, part, *pixels);
         return;
     }
     QImage shrunk(m_shrink.size(), window->format());
@@ -172,6 +212,8 @@ bool ScaledWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == windowHandle())
         return handOn(event);
+    if (watched == m_window && event->type() == QEvent::UpdateRequest && !m_keepingPainted)
+        return updateWindow(event);
     if (watched == m_window) {
         if (event->type() == QEvent::Hide)
             close();

@@ -36,13 +36,18 @@ protected:
 
 private:
     const QImage *windowPixels() const;
+    bool shrinkInto(QPaintDevice *device, const QRegion &region) const;
     void notePainted(QWidget *widget, const QRegion &region);
+    bool updateWindow(QEvent *request);
+    void showAtOnce(const QRegion &region);
     bool handOn(QEvent *event);
     void shareActivation();
 
     QWidget *m_window;
     double m_scale = 1.0;
     Shrink m_shrink;
-    bool m_painting = false;
-    QRegion m_paintedMeanwhile; // by the window while this one was painting
+    // While this one has the window paint, what it paints is kept to be shown
+    // after, not marked dirty on this one.
+    bool m_keepingPainted = false;
+    QRegion m_painted;
 };
