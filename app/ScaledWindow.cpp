@@ -83,8 +83,10 @@ bool isOpaque(const QWidget *widget)
 {
     if (widget->testAttribute(Qt::WA_OpaquePaintEvent))
         return true;
+    if (!widget->autoFillBackground())
+        return false;
     const QBrush &background = widget->palette().brush(widget->backgroundRole());
-    return widget->autoFillBackground() && background.style() != Qt::NoBrush && background.isOpaque();
+    return background.style() != Qt::NoBrush && background.isOpaque();
 }
 
 // Scrolled, the view of a scroll area moves its pixels where they are and
