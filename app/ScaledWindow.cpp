@@ -30,11 +30,10 @@ ScaledWindow::ScaledWindow(QWidget *window, double scale)
     // pixels; it is shown, so, whenever this one is.
     window->hide();
     window->setAttribute(Qt::WA_DontShowOnScreen);
-    window->installEventFilter(this);
+    // Every event, the window's and this one's input among them, passes here
+    // first, before any widget of either could take it.
     qApp->installEventFilter(this);
-    // Its input arrives here, before any widget of this one could take it.
     create();
-    windowHandle()->installEventFilter(this);
     Accessible::showThrough(window, [this](QPoint point) { return mapToGlobal(shownAt(point)); });
 }
 
@@ -44,7 +43,6 @@ ScaledWindow::~ScaledWindow()
 {
     Accessible::showThrough(m_window, {});
     qApp->removeEventFilter(this);
-    m_window->removeEventFilter(this);
     m_window->hide();
     m_window->setAttribute(Qt::WA_DontShowOnScreen, false);
 }
