@@ -169,9 +169,9 @@ TEST_P(AtScale, experimentTwoGivesTheSameNumbersScaledAsUnscaled)
     EXPECT_EQ(b.Dragging, a.Dragging);
 }
 
-// Where the window on the screen differs from the window rendered afresh and
-// shrunk whole, once what is due has been painted; empty where none does.
-QRect staleOnTheScreen(const ShownForm &shown)
+// The window on the screen, once what is due has been painted, is the window
+// rendered afresh and shrunk whole; else where they differ.
+testing::AssertionResult freshOnTheScreen(const ShownForm &shown)
 {
     QApplication::processEvents();
     const QImage screen
@@ -181,21 +181,17 @@ QRect staleOnTheScreen(const ShownForm &shown)
     QImage fresh(shrink.size(), QImage::Format_RGB32);
     shrink.shrink(render, fresh.rect(), fresh);
     if (screen.size() != fresh.size())
-        return screen.rect() | fresh.rect();
+        return testing::AssertionFailure() << "the screen shows " << screen.width() << "x" << screen.height();
     QRect stale;
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x)
             if (screen.pixel(x, y) != fresh.pixel(x, y))
                 stale |= QRect(x, y, 1, 1);
-    return stale;
+    if (stale.isNull())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "pixels differ within " << stale.x() << "," << stale.y() << " "
+                                       << stale.width() << "x" << stale.height();
 }
-
-#define EXPECT_FRESH(shown, after)                                                                                     \
-    do {                                                                                                               \
-        const QRect stale = staleOnTheScreen(shown);                                                                   \
-        EXPECT_TRUE(stale.isNull()) << (after) << ": pixels differ within " << stale.x() << "," << stale.y() << " "    \
-                                    << stale.width() << "x" << stale.height();                                         \
-    } while (false)
 
 // After any drags, painted step by step as the pupil makes them, the window
 // on the screen is exactly the window rendered afresh and shrunk whole: no
@@ -218,17 +214,17 @@ TEST_P(AtScale, framesAfterDragsAreTheWholeWindowShrunkAfresh)
         {&TmainForm::Img_mag, Grab::Magnet, 297, 11}};
 
     shown.click(form.Btn_exp1, {80, 12});
-    EXPECT_FRESH(shown, "experiment 1 opened");
+    EXPECT_TRUE(freshOnTheScreen(shown)) << "experiment 1 opened";
     shown.click(form.Img_vkl, Grab::Switch);
     for (const Drag &drag : slider) {
         shown.drag(form.*drag.picture, drag.grab, drag.left, drag.moves, true);
-        EXPECT_FRESH(shown, "the slider dragged");
+        EXPECT_TRUE(freshOnTheScreen(shown)) << "the slider dragged";
     }
     shown.click(form.Button1, {80, 12});
     shown.click(form.Img_k, Grab::Switch);
     for (const Drag &drag : magnet) {
         shown.drag(form.*drag.picture, drag.grab, drag.left, drag.moves, true);
-        EXPECT_FRESH(shown, "the magnet dragged");
+        EXPECT_TRUE(freshOnTheScreen(shown)) << "the magnet dragged";
     }
 }
 
@@ -240,18 +236,18 @@ TEST_P(AtScale, typedLinesShowAsTheyAreTyped)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window));
     Pupil pupil(shown.host.get());
     shown.click(shown.form->Btn_otch, {60, 12});
-    EXPECT_FRESH(shown, "the report opened");
+    EXPECT_TRUE(freshOnTheScreen(shown)) << "the report opened";
     QWidget *conclusion = shown.form->element("Mem_vyvod");
     shown.click(conclusion, {40, 20});
     pupil.type(QStringLiteral("Сила"));
-    EXPECT_FRESH(shown, "a word typed");
+    EXPECT_TRUE(freshOnTheScreen(shown)) << "a word typed";
     for (const char *line : {"\nрастёт", "\nс током,", "\nа с обратным", "\nтоком меняет", "\nзнак"}) {
         pupil.type(QString::fromUtf8(line));
         QApplication::processEvents();
     }
-    EXPECT_FRESH(shown, "more lines typed than the entry holds");
+    EXPECT_TRUE(freshOnTheScreen(shown)) << "more lines typed than the entry holds";
     pupil.key(Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_FRESH(shown, "back to the first line");
+    EXPECT_TRUE(freshOnTheScreen(shown)) << "back to the first line";
 }
 
 TEST(ScaledWindow, paintsTheWindowShrunkSmoothly)
