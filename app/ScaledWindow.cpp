@@ -88,7 +88,8 @@ bool isOpaque(const QWidget *widget)
 }
 
 // Scrolled, the view of a scroll area moves its pixels where they are and
-// paints only the strip uncovered.
+// paints only the strip uncovered; on X11 it may move them in the server's
+// copy of the window alone, never in the pixels this one shrinks.
 bool movesItsPixels(const QWidget *widget)
 {
     const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
@@ -116,20 +117,29 @@ bool ScaledWindow::shrinkInto(QPaintDevice *device, const QRegion &region) const
 // those it paints are part of. Qt paints the window part by part from the
 // window itself or an opaque widget down, each widget within what the one
 // it is painted over paints: those two tell all that is painted, and a view
-// whose pixels scrolling may have moved tells all of itself.
+// whose pixels scrolling may have moved is painted whole right after.
 void ScaledWindow::notePainted(QWidget *widget, const QRegion &region)
 {
     if (widget != m_window && !isOpaque(widget))
         return;
-    const QRegion painted = movesItsPixels(widget) ? QRegion(widget->rect()) : region;
+    if (movesItsPixels(widget) && !(QRegion(widget->rect()) - region).isEmpty())
+        m_movedViews.emplace_back(widget);
     const QPoint offset = widget == m_window ? QPoint() : widget->mapTo(m_window, QPoint());
     QRegion reached;
-    for (const QRect &part : painted)
+    for (const QRect &part : region)
         reached += m_shrink.reach(part.translated(offset));
     if (m_keepingPainted)
         m_painted += reached;
     else
         update(reached);
+}
+
+// Painted whole, a view has all its pixels where this one reads them.
+void ScaledWindow::repaintMovedViews()
+{
+    for (const QPointer<QWidget> &view : std::exchange(m_movedViews, {}))
+        if (view)
+            view->repaint();
 }
 
 // When its update is due, the window paints what has changed, and what it
@@ -139,6 +149,7 @@ bool ScaledWindow::updateWindow(QEvent *request)
 {
     m_keepingPainted = true;
     QCoreApplication::sendEvent(m_window, request);
+    repaintMovedViews();
     m_keepingPainted = false;
     showAtOnce(std::exchange(m_painted, QRegion()));
     return true;
@@ -170,6 +181,7 @@ void ScaledWindow::paintEvent(QPaintEvent *event)
     // here is shown now, and the rest of it the next time.
     m_keepingPainted = true;
     QCoreApplication::sendPostedEvents(m_window, QEvent::UpdateRequest);
+    repaintMovedViews();
     m_keepingPainted = false;
     if (const QRegion later = std::exchange(m_painted, QRegion()) - event->region(); !later.isEmpty())
         update(later);

@@ -4,8 +4,11 @@
 #include "toolkit/rules/Shrink.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
+
+#include <vector>
 
 // Shows a window that the screen cannot hold whole, scaled down uniformly.
 // The window itself stays a window of its own that is not on the screen: it
@@ -38,6 +41,7 @@ private:
     const QImage *windowPixels() const;
     bool shrinkInto(QPaintDevice *device, const QRegion &region) const;
     void notePainted(QWidget *widget, const QRegion &region);
+    void repaintMovedViews();
     bool updateWindow(QEvent *request);
     void showAtOnce(const QRegion &region);
     bool handOn(QEvent *event);
@@ -50,4 +54,5 @@ private:
     // after, not marked dirty on this one.
     bool m_keepingPainted = false;
     QRegion m_painted;
+    std::vector<QPointer<QWidget>> m_movedViews; // painted in part, maybe after their pixels moved
 };
