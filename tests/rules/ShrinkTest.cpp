@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ struct ShrinkCase
     QSize source;
     double scale;
     QSize shrunk;
+    const char *fingerprint; // of the pixels of noise shrunk, taken with plain C++
 };
 
 void PrintTo(const ShrinkCase &c, std::ostream *out)
@@ -29,12 +31,12 @@ void PrintTo(const ShrinkCase &c, std::ostream *out)
 
 // The window on the screens a school has, and a small picture at odd scales.
 const ShrinkCase Cases[] = {
-    {"laptop_1366", {1600, 800}, 1366.0 / 1600, {1366, 683}},
-    {"monitor_1280", {1600, 800}, 0.8, {1280, 640}},
-    {"offscreen_800", {1600, 800}, 0.5, {800, 400}},
-    {"projector_640", {1600, 800}, 0.4, {640, 320}},
-    {"small_at_0_93", {61, 37}, 0.93, {56, 34}},
-    {"small_at_0_31", {61, 37}, 0.31, {18, 11}},
+    {"laptop_1366", {1600, 800}, 1366.0 / 1600, {1366, 683}, "0af65fe8a0768b78daad66352411dd4807453dec"},
+    {"monitor_1280", {1600, 800}, 0.8, {1280, 640}, "20605ff542fb83d26597abebd3329a8ede16bb89"},
+    {"offscreen_800", {1600, 800}, 0.5, {800, 400}, "d73e905de589a48ae1fbe7dadde4568f52c933c0"},
+    {"projector_640", {1600, 800}, 0.4, {640, 320}, "85ffff86f0af8396239161a902a213c6bcf347c7"},
+    {"small_at_0_93", {61, 37}, 0.93, {56, 34}, "71e2b7fb417612b9d27ef2b65e23db25c920ea48"},
+    {"small_at_0_31", {61, 37}, 0.31, {18, 11}, "bb1030a248a3474ef8fefae8ed9c09c3ef25441a"},
 };
 
 QImage noise(QSize size, quint32 seed)
@@ -173,6 +175,16 @@ TEST_P(Shrinking, aPlainColourStaysExactlyThatColour)
         expected.fill(colour);
         EXPECT_EQ(shrunkWhole(shrink, source), expected) << std::hex << colour;
     }
+}
+
+// Whatever instructions the processor has (this test runs once with each
+// kind the shrink can take), the pixels come out exactly the same.
+TEST_P(Shrinking, givesTheSamePixelsWhateverTheInstructions)
+{
+    const ShrinkCase c = GetParam();
+    const QImage shown = shrunkWhole(Shrink(c.source, c.scale), noise(c.source, 11));
+    const QByteArray pixels(reinterpret_cast<const char *>(shown.constBits()), shown.sizeInBytes());
+    EXPECT_EQ(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1).toHex().toStdString(), c.fingerprint);
 }
 
 // What each source pixel weighs in a pixel of the result along one side:

@@ -102,9 +102,9 @@ Shrink::Shrink(QSize source, double scale)
     if (m_blends) {
         for (int pixel = 0; pixel < m_across.length(); ++pixel)
             m_pairWeights[size_t(pixel)] = word(m_across.weightsOf(pixel));
-        if (ShrinkKernels::blendsFourAtATime())
-            takeFourAtATime();
-        m_blend = ShrinkKernels::blend(!m_fourColumns.empty());
+        if (ShrinkKernels::blendsEightAtATime())
+            takeEightAtATime();
+        m_blend = ShrinkKernels::blend(!m_twoPicks.empty());
         return;
     }
     for (int pixel = 0; pixel < m_across.length(); ++pixel) {
@@ -114,30 +114,35 @@ Shrink::Shrink(QSize source, double scale)
     }
 }
 
-// For each pixel, the columns of it and the three after it, as eight
-// counted from its first: none if any four take more than eight. Those eight
-// are read straight from the source's rows, so they are taken only where
-// the row has eight columns from the pixel's first on.
-void Shrink::takeFourAtATime()
+// For each pixel, where it and the next are in the four columns from its
+// first on, and the same four pixels further on: none if any two take more
+// than four. Those four are read straight from the source's rows, so they are
+// taken only where the row has four columns from the pixel's first on.
+void Shrink::takeEightAtATime()
 {
     const int length = m_across.length();
-    for (int pixel = 0; pixel + 3 < length; ++pixel)
-        if (m_across.last(pixel + 3) - m_across.first[size_t(pixel)] > 7)
+    for (int pixel = 0; pixel + 1 < length; ++pixel)
+        if (m_across.last(pixel + 1) - m_across.first[size_t(pixel)] > 3)
             return;
-    while (m_fourEnd + 3 < length && m_across.first[size_t(m_fourEnd)] + 8 <= m_across.sourceLength)
-        ++m_fourEnd;
-    m_fourColumns.assign(size_t(length) * 8, 0);
-    m_fourWeights.assign(size_t(length) * 32, 0);
-    for (int pixel = 0; pixel + 3 < length; ++pixel) {
-        for (int each = 0; each < 4; ++each) {
-            const int at = pixel + each;
-            const int from = m_across.first[size_t(at)] - m_across.first[size_t(pixel)];
-            m_fourColumns[size_t(pixel * 8 + each * 2)] = from;
-            m_fourColumns[size_t(pixel * 8 + each * 2 + 1)] = m_across.last(at) - m_across.first[size_t(pixel)];
-            const int16_t *weights = m_across.weightsOf(at);
-            for (int channel = 0; channel < 4; ++channel) {
-                m_fourWeights[size_t(pixel * 32 + each * 8 + channel * 2)] = int8_t(weights[0]);
-                m_fourWeights[size_t(pixel * 32 + each * 8 + channel * 2 + 1)] = int8_t(weights[1]);
+    while (m_twoEnd < length && m_across.first[size_t(m_twoEnd)] + 4 <= m_across.sourceLength)
+        ++m_twoEnd;
+    m_twoPicks.assign(size_t(length) * 32, 0);
+    m_twoWeights.assign(size_t(length) * 32, 0);
+    for (int pixel = 0; pixel < length; ++pixel) {
+        for (int half = 0; half < 2; ++half) {
+            const int from = pixel + half * 4;
+            for (int each = 0; each < 2 && from + each < length; ++each) {
+                const int at = from + each;
+                const int column = m_across.first[size_t(at)] - m_across.first[size_t(from)];
+                const int16_t *weights = m_across.weightsOf(at);
+                for (int channel = 0; channel < 4; ++channel) {
+                    const size_t byte = size_t(pixel * 32 + half * 16 + each * 8 + channel * 2);
+                    m_twoPicks[byte] = int8_t(column * 4 + channel);
+                    // The column after the last of a row weighs nothing.
+                    m_twoPicks[byte + 1] = int8_t(std::min(column + 1, 3) * 4 + channel);
+                    m_twoWeights[byte] = int8_t(weights[0]);
+                    m_twoWeights[byte + 1] = int8_t(weights[1]);
+                }
             }
         }
     }
@@ -209,7 +214,7 @@ void Shrink::blend(const QImage &source, const QRect &area, QImage &target) cons
     const ShrinkKernels::BlendArea blended {source.constBits(), source.bytesPerLine(), m_across.sourceLength,
         m_down.first.data(), m_down.weights.data(),
         {m_across.first.data(), m_across.weights.data(), m_pairWeights.data(),
-            m_fourColumns.empty() ? nullptr : m_fourColumns.data(), m_fourWeights.data(), m_fourEnd},
+            m_twoPicks.empty() ? nullptr : m_twoPicks.data(), m_twoWeights.data(), m_twoEnd},
         area.left(), area.top(), area.width(), area.height(), target.bits(), target.bytesPerLine(), m_blended.data()};
     m_blend(blended);
 }

@@ -70,7 +70,7 @@ private:
 
     bool columnsReached(int left, int right, int &first, int &last) const;
     void blend(const QImage &source, const QRect &area, QImage &target) const;
-    void takeFourAtATime();
+    void takeEightAtATime();
     void sumDown(Source source, int y, int from, int bytes) const;
     void sumAcross(int left, int right, uint32_t *out) const;
 
@@ -81,9 +81,9 @@ private:
     // averaging, four times over (once for each channel), pixel after pixel,
     // pair after pair.
     std::vector<int32_t> m_pairWeights;
-    std::vector<int32_t> m_fourColumns; // blending four pixels at a time (ShrinkKernels::BlendTaps)
-    std::vector<int8_t> m_fourWeights;
-    int m_fourEnd = 0;
+    std::vector<int8_t> m_twoPicks; // blending eight pixels at a time (ShrinkKernels::BlendTaps)
+    std::vector<int8_t> m_twoWeights;
+    int m_twoEnd = 0;
     mutable std::vector<int16_t> m_sums; // one row's columns summed down, column by column
     mutable std::vector<uchar> m_blended; // or blended, with eight columns to spare
     mutable std::vector<const uchar *> m_lines; // the source rows under it

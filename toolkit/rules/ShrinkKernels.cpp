@@ -240,74 +240,162 @@ void blendAcrossSse2(const uchar *blended, const BlendTaps &across, int x, int e
 #endif
 
 #ifdef LAB11_SHRINK_AVX2
-// Eight pixels of two source rows blended down: the bytes of the two
-// interleaved, multiplied by the weights of their rows (a pair of bytes in
-// every word) and added in one step.
-__attribute__((target("avx2"))) inline __m256i blendEightDown(const uchar *top, const uchar *bottom, __m256i weights)
+// Sums of weighted bytes, each divided by the unit and rounded: multiplied
+// by it and halved with rounding, a sum is divided by 64, rounded.
+__attribute__((target("avx2"))) inline __m256i divideRounded(__m256i sums)
 {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(top));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bottom));
-    // Multiplied by it and halved with rounding, a sum is divided by 64, rounded.
-    const __m256i divide = _mm256_set1_epi16(1 << (15 - BlendShift));
-    const __m256i low = _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), weights), divide);
-    const __m256i high = _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), weights), divide);
+    return _mm256_mulhrs_epi16(sums, _mm256_set1_epi16(1 << (15 - BlendShift)));
+}
+
+__attribute__((target("avx2"))) inline __m128i divideRounded(__m128i sums)
+{
+    return _mm_mulhrs_epi16(sums, _mm_set1_epi16(1 << (15 - BlendShift)));
+}
+
+// Columns of two source rows blended down: the bytes of the two interleaved,
+// multiplied by the weights of their rows (a pair of bytes in every word)
+// and added in one step.
+__attribute__((target("avx2"))) inline __m256i blendDown(__m256i top, __m256i bottom, __m256i weights)
+{
+    const __m256i low = divideRounded(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(top, bottom), weights));
+    const __m256i high = divideRounded(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(top, bottom), weights));
     return _mm256_packus_epi16(low, high);
 }
 
-// Four pixels of the result, x to x + 3, straight from the source rows: the
-// eight columns they are made of blended down, then picked in pairs, the
-// bytes of each pair interleaved, weighted and added in one step; x and x + 1
-// come out in the low half, x + 2 and x + 3 in the high one.
-__attribute__((target("avx2"))) inline __m256i blendFour(
-    const uchar *top, const uchar *bottom, __m256i rowWeights, const BlendTaps &across, int x)
+__attribute__((target("avx2"))) inline __m128i blendDown(__m128i top, __m128i bottom, __m128i weights)
+{
+    const __m128i low = divideRounded(_mm_maddubs_epi16(_mm_unpacklo_epi8(top, bottom), weights));
+    const __m128i high = divideRounded(_mm_maddubs_epi16(_mm_unpackhi_epi8(top, bottom), weights));
+    return _mm_packus_epi16(low, high);
+}
+
+__attribute__((target("avx2"))) inline __m128i load(const void *bytes)
+{
+    return _mm_loadu_si128(static_cast<const __m128i *>(bytes));
+}
+
+__attribute__((target("avx2"))) inline __m256i load(const void *low, const void *high)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(load(low)), load(high), 1);
+}
+
+// Two pixels of the result, x and x + 1, straight from the source rows: the
+// four columns they are made of blended down, then picked in pairs, the
+// bytes of each pair interleaved, weighted and added in one step.
+__attribute__((target("avx2"))) inline __m128i blendTwo(
+    const uchar *top, const uchar *bottom, __m128i rowWeights, const BlendTaps &across, int x)
 {
     const int at = across.first[x] * 4;
-    const __m256i pairs = _mm256_permutevar8x32_epi32(blendEightDown(top + at, bottom + at, rowWeights),
-        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(across.fourColumns + x * 8)));
-    const __m256i interleave = _mm256_setr_epi8(
-        0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
-    const __m256i summed = _mm256_maddubs_epi16(_mm256_shuffle_epi8(pairs, interleave),
-        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(across.fourWeights + x * 32)));
-    return _mm256_mulhrs_epi16(summed, _mm256_set1_epi16(1 << (15 - BlendShift)));
+    const __m128i picked
+        = _mm_shuffle_epi8(blendDown(load(top + at), load(bottom + at), rowWeights), load(across.twoPicks + x * 32));
+    return divideRounded(_mm_maddubs_epi16(picked, load(across.twoWeights + x * 32)));
 }
 
-__attribute__((target("avx2"))) inline void storeFour(uint32_t *out, __m256i four)
+// What makes pixels x and x + 1 in the low half and x + 4 and x + 5 in the
+// high one: where their four columns begin in a row, and how they are picked
+// from those and weighted.
+struct TwoAndTwo
 {
-    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(four, four), _MM_SHUFFLE(3, 1, 2, 0));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm256_castsi256_si128(packed));
+    __attribute__((target("avx2"))) TwoAndTwo(const BlendTaps &across, int x)
+        : low(across.first[x] * 4)
+        , high(across.first[x + 4] * 4)
+        , picks(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(across.twoPicks + x * 32)))
+        , weights(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(across.twoWeights + x * 32)))
+    { }
+
+    int low, high;
+    __m256i picks, weights;
+};
+
+// Those pixels straight from the source rows: the four columns of each half
+// blended down, then picked in pairs, the bytes of each pair interleaved,
+// weighted and added in one step, each step within its half, as the
+// processor takes them quickest.
+__attribute__((target("avx2"))) inline __m256i blendTwoAndTwo(
+    const uchar *top, const uchar *bottom, __m256i rowWeights, const TwoAndTwo &taps)
+{
+    const __m256i down
+        = blendDown(load(top + taps.low, top + taps.high), load(bottom + taps.low, bottom + taps.high), rowWeights);
+    return divideRounded(_mm256_maddubs_epi16(_mm256_shuffle_epi8(down, taps.picks), taps.weights));
 }
 
-// Row by row, four and eight pixels at a time, the blend down never leaving
-// the registers.
+// The source rows a row of the result is made of, and their weights.
+struct RowTaps
+{
+    __attribute__((target("avx2"))) RowTaps(const BlendArea &area, int y)
+        : weights(area.rowWeights + y * 2)
+        , top(area.source + qsizetype(area.firstRow[y]) * area.sourceBytesPerLine)
+        , bottom(weights[1] ? top + area.sourceBytesPerLine : top)
+        , both(_mm256_set1_epi16(short(weights[0] | (weights[1] << 8))))
+    { }
+
+    const int16_t *weights;
+    const uchar *top;
+    const uchar *bottom;
+    __m256i both;
+};
+
+// Pixels x to x + 7 of the rows from begin up to end, one row after another:
+// the rows are short, and each is made apart from the others, so that the
+// processor works on several at once. x, x + 1, x + 4, x + 5 and x + 2,
+// x + 3, x + 6, x + 7 packed together lie in order.
+__attribute__((target("avx2"))) void blendEightDown(
+    const BlendArea &area, const BlendTaps &across, int x, int begin, int end)
+{
+    const TwoAndTwo first(across, x);
+    const TwoAndTwo second(across, x + 2);
+    uchar *out = area.target + qsizetype(begin) * area.targetBytesPerLine + x * 4;
+    for (int y = begin; y < end; ++y, out += area.targetBytesPerLine) {
+        const RowTaps row(area, y);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out),
+            _mm256_packus_epi16(blendTwoAndTwo(row.top, row.bottom, row.both, first),
+                blendTwoAndTwo(row.top, row.bottom, row.both, second)));
+    }
+}
+
+__attribute__((target("avx2"))) inline void storeTwo(const RowTaps &row, const BlendTaps &across, int x, uint32_t *out)
+{
+    const __m128i two = blendTwo(row.top, row.bottom, _mm256_castsi256_si128(row.both), across, x);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(two, two));
+}
+
+// Eight pixels at a time as far as eight have their columns within the row,
+// the last few made again with some before them: a pixel comes out the same
+// however often it is made. The rest row by row, two at a time where they
+// can be and one at a time where not.
 __attribute__((target("avx2"))) void blendAvx2(const BlendArea &area)
 {
     const BlendTaps &across = area.across;
     const int left = area.left;
     const int end = left + area.width;
-    for (int y = area.top; y < area.top + area.height; ++y) {
-        const int16_t *weights = area.rowWeights + y * 2;
-        const uchar *top = area.source + qsizetype(area.firstRow[y]) * area.sourceBytesPerLine;
-        const uchar *bottom = weights[1] ? top + area.sourceBytesPerLine : top;
-        const __m256i rowWeights = _mm256_set1_epi16(short(weights[0] | (weights[1] << 8)));
-        auto *out = reinterpret_cast<uint32_t *>(area.target + qsizetype(y) * area.targetBytesPerLine);
-        int x = left;
-        for (; x + 8 <= end && x + 4 < across.fourEnd; x += 8) {
-            const __m256i packed = _mm256_packus_epi16(
-                blendFour(top, bottom, rowWeights, across, x), blendFour(top, bottom, rowWeights, across, x + 4));
-            // Packed, the pairs of pixels lie as x, x + 4, x + 2, x + 6.
-            _mm256_storeu_si256(
-                reinterpret_cast<__m256i *>(out + x), _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+    const int eightsEnd = std::min(end, across.twoEnd + 1);
+    int x = left;
+    if (eightsEnd - left >= 8) {
+        // Band after band of rows, column after column of eight in each: the
+        // rows of a band stay at hand from one column to the next.
+        constexpr int Band = 16;
+        for (int band = area.top; band < area.top + area.height; band += Band) {
+            const int bandEnd = std::min(band + Band, area.top + area.height);
+            for (int at = left; at < eightsEnd; at += 8)
+                blendEightDown(area, across, std::min(at, eightsEnd - 8), band, bandEnd);
         }
-        for (; x + 4 <= end && x < across.fourEnd; x += 4)
-            storeFour(out + x, blendFour(top, bottom, rowWeights, across, x));
-        // The last few made again with some before them where the row is
-        // wide enough: a pixel comes out the same however often it is made.
-        if (x < end && end - 4 >= left && end - 4 < across.fourEnd) {
-            storeFour(out + end - 4, blendFour(top, bottom, rowWeights, across, end - 4));
-            x = end;
+        x = eightsEnd;
+    }
+    if (x < end) {
+        const int from = x;
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            const RowTaps row(area, y);
+            auto *out = reinterpret_cast<uint32_t *>(area.target + qsizetype(y) * area.targetBytesPerLine);
+            x = from;
+            for (; x + 2 <= end && x < across.twoEnd; x += 2)
+                storeTwo(row, across, x, out);
+            if (x < end && end - 2 >= left && end - 2 < across.twoEnd) {
+                storeTwo(row, across, end - 2, out);
+                x = end;
+            }
+            for (; x < end; ++x)
+                out[x] = blendPixel(row.top, row.bottom, row.weights, across, x);
         }
-        for (; x < end; ++x)
-            out[x] = blendPixel(top, bottom, weights, across, x);
     }
     _mm256_zeroupper();
 }
@@ -411,7 +499,7 @@ bool hasAvx2()
 
 } // namespace
 
-bool blendsFourAtATime()
+bool blendsEightAtATime()
 {
 #ifdef LAB11_SHRINK_AVX2
     return hasAvx2();
@@ -420,13 +508,13 @@ bool blendsFourAtATime()
 #endif
 }
 
-Blend blend(bool fourAtATime)
+Blend blend(bool eightAtATime)
 {
 #ifdef LAB11_SHRINK_AVX2
-    if (fourAtATime && hasAvx2())
+    if (eightAtATime && hasAvx2())
         return blendAvx2;
 #endif
-    (void)fourAtATime;
+    (void)eightAtATime;
 #ifdef LAB11_SHRINK_SSE2
     return blendInTwoSteps<blendDownSse2, blendAcrossSse2>;
 #else

@@ -16,17 +16,18 @@ constexpr int BlendUnit = 64;
 
 // What makes each pixel of the result across: its first column and the
 // weights of it and the next (two for each pixel), the same as one word
-// (the first in the low half), and where the processor takes four pixels at
-// a time, for each pixel the eight columns its four are made of (counted
-// from its own first one) and their weights, byte by byte.
+// (the first in the low half), and where the processor takes eight pixels at
+// a time, for each pixel how it and the next are picked from the four
+// columns from its first on, then the same for the two four pixels further
+// on (32 bytes for each pixel), and their weights likewise, byte by byte.
 struct BlendTaps
 {
     const int *first;
     const int16_t *weights;
     const int32_t *pairs;
-    const int32_t *fourColumns; // none where they do not fit in eight columns
-    const int8_t *fourWeights;
-    int fourEnd; // the pixels before it have their eight columns within the source's row
+    const int8_t *twoPicks; // none where two pixels take more than four columns
+    const int8_t *twoWeights;
+    int twoEnd; // the pixels before it have their four columns within the source's row
 };
 
 // A rectangle of the result, blended: each row from the two source rows
@@ -48,10 +49,10 @@ struct BlendArea
 };
 using Blend = void (*)(const BlendArea &area);
 
-// Those for four pixels at a time need fourColumns; without them, those for
+// Those for eight pixels at a time need twoPicks; without them, those for
 // one at a time.
-Blend blend(bool fourAtATime);
-bool blendsFourAtATime();
+Blend blend(bool eightAtATime);
+bool blendsEightAtATime();
 
 // Averaging all the pixels under each pixel (below half size): the weights
 // across add up to 256 and those down to 128, so that the sums down stay
