@@ -322,6 +322,7 @@ __attribute__((target("avx2"))) inline __m256i blendTwoAndTwo(
 // The source rows a row of the result is made of, and their weights.
 struct RowTaps
 {
+    RowTaps() = default;
     __attribute__((target("avx2"))) RowTaps(const BlendArea &area, int y)
         : weights(area.rowWeights + y * 2)
         , top(area.source + qsizetype(area.firstRow[y]) * area.sourceBytesPerLine)
@@ -329,27 +330,27 @@ struct RowTaps
         , both(_mm256_set1_epi16(short(weights[0] | (weights[1] << 8))))
     { }
 
-    const int16_t *weights;
-    const uchar *top;
-    const uchar *bottom;
+    const int16_t *weights = nullptr;
+    const uchar *top = nullptr;
+    const uchar *bottom = nullptr;
     __m256i both;
 };
 
-// Pixels x to x + 7 of the rows from begin up to end, one row after another:
-// the rows are short, and each is made apart from the others, so that the
-// processor works on several at once. x, x + 1, x + 4, x + 5 and x + 2,
-// x + 3, x + 6, x + 7 packed together lie in order.
+// Pixels x to x + 7 of the rows of a band, one row after another: the rows
+// are short, and each is made apart from the others, so that the processor
+// works on several at once. x, x + 1, x + 4, x + 5 and x + 2, x + 3, x + 6,
+// x + 7 packed together lie in order.
 __attribute__((target("avx2"))) void blendEightDown(
-    const BlendArea &area, const BlendTaps &across, int x, int begin, int end)
+    const BlendArea &area, const BlendTaps &across, int x, const RowTaps *rows, int count, uchar *out)
 {
     const TwoAndTwo first(across, x);
     const TwoAndTwo second(across, x + 2);
-    uchar *out = area.target + qsizetype(begin) * area.targetBytesPerLine + x * 4;
-    for (int y = begin; y < end; ++y, out += area.targetBytesPerLine) {
-        const RowTaps row(area, y);
+    out += x * 4;
+    for (int row = 0; row < count; ++row, out += area.targetBytesPerLine) {
+        const RowTaps &taps = rows[row];
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(out),
-            _mm256_packus_epi16(blendTwoAndTwo(row.top, row.bottom, row.both, first),
-                blendTwoAndTwo(row.top, row.bottom, row.both, second)));
+            _mm256_packus_epi16(blendTwoAndTwo(taps.top, taps.bottom, taps.both, first),
+                blendTwoAndTwo(taps.top, taps.bottom, taps.both, second)));
     }
 }
 
@@ -372,12 +373,17 @@ __attribute__((target("avx2"))) void blendAvx2(const BlendArea &area)
     int x = left;
     if (eightsEnd - left >= 8) {
         // Band after band of rows, column after column of eight in each: the
-        // rows of a band stay at hand from one column to the next.
+        // rows of a band, found once, stay at hand from one column to the
+        // next.
         constexpr int Band = 16;
         for (int band = area.top; band < area.top + area.height; band += Band) {
-            const int bandEnd = std::min(band + Band, area.top + area.height);
+            const int count = std::min(Band, area.top + area.height - band);
+            RowTaps rows[Band];
+            for (int row = 0; row < count; ++row)
+                rows[row] = RowTaps(area, band + row);
+            uchar *out = area.target + qsizetype(band) * area.targetBytesPerLine;
             for (int at = left; at < eightsEnd; at += 8)
-                blendEightDown(area, across, std::min(at, eightsEnd - 8), band, bandEnd);
+                blendEightDown(area, across, std::min(at, eightsEnd - 8), rows, count, out);
         }
         x = eightsEnd;
     }
