@@ -341,10 +341,10 @@ struct RowTaps
 // works on several at once. x, x + 1, x + 4, x + 5 and x + 2, x + 3, x + 6,
 // x + 7 packed together lie in order.
 __attribute__((target("avx2"))) void blendEightDown(
-    const BlendArea &area, const BlendTaps &across, int x, const RowTaps *rows, int count, uchar *out)
+    const BlendArea &area, int x, const RowTaps *rows, int count, uchar *out)
 {
-    const TwoAndTwo first(across, x);
-    const TwoAndTwo second(across, x + 2);
+    const TwoAndTwo first(area.across, x);
+    const TwoAndTwo second(area.across, x + 2);
     out += x * 4;
     for (int row = 0; row < count; ++row, out += area.targetBytesPerLine) {
         const RowTaps &taps = rows[row];
@@ -354,55 +354,66 @@ __attribute__((target("avx2"))) void blendEightDown(
     }
 }
 
+// The area's pixels up to end, band after band of rows, column after column
+// of eight in each, the last few made again with some before them (a pixel
+// comes out the same however often it is made): the rows of a band, found
+// once, stay at hand from one column to the next.
+__attribute__((target("avx2"))) void blendEights(const BlendArea &area, int end)
+{
+    constexpr int Band = 16;
+    const int bottom = area.top + area.height;
+    for (int band = area.top; band < bottom; band += Band) {
+        const int count = std::min(Band, bottom - band);
+        RowTaps rows[Band];
+        for (int row = 0; row < count; ++row)
+            rows[row] = RowTaps(area, band + row);
+        uchar *out = area.target + qsizetype(band) * area.targetBytesPerLine;
+        for (int x = area.left; x < end; x += 8)
+            blendEightDown(area, std::min(x, end - 8), rows, count, out);
+    }
+}
+
 __attribute__((target("avx2"))) inline void storeTwo(const RowTaps &row, const BlendTaps &across, int x, uint32_t *out)
 {
     const __m128i two = blendTwo(row.top, row.bottom, _mm256_castsi256_si128(row.both), across, x);
     _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(two, two));
 }
 
-// Eight pixels at a time as far as eight have their columns within the row,
-// the last few made again with some before them: a pixel comes out the same
-// however often it is made. The rest row by row, two at a time where they
-// can be and one at a time where not.
-__attribute__((target("avx2"))) void blendAvx2(const BlendArea &area)
+// The area's pixels from from on, row by row: two at a time where they can
+// be, the last two made again with one before them, and one at a time where
+// not.
+__attribute__((target("avx2"))) void blendRowByRow(const BlendArea &area, int from)
 {
     const BlendTaps &across = area.across;
-    const int left = area.left;
-    const int end = left + area.width;
-    const int eightsEnd = std::min(end, across.twoEnd + 1);
-    int x = left;
-    if (eightsEnd - left >= 8) {
-        // Band after band of rows, column after column of eight in each: the
-        // rows of a band, found once, stay at hand from one column to the
-        // next.
-        constexpr int Band = 16;
-        for (int band = area.top; band < area.top + area.height; band += Band) {
-            const int count = std::min(Band, area.top + area.height - band);
-            RowTaps rows[Band];
-            for (int row = 0; row < count; ++row)
-                rows[row] = RowTaps(area, band + row);
-            uchar *out = area.target + qsizetype(band) * area.targetBytesPerLine;
-            for (int at = left; at < eightsEnd; at += 8)
-                blendEightDown(area, across, std::min(at, eightsEnd - 8), rows, count, out);
+    const int end = area.left + area.width;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const RowTaps row(area, y);
+        auto *out = reinterpret_cast<uint32_t *>(area.target + qsizetype(y) * area.targetBytesPerLine);
+        int x = from;
+        for (; x + 2 <= end && x < across.twoEnd; x += 2)
+            storeTwo(row, across, x, out);
+        if (x < end && end - 2 >= area.left && end - 2 < across.twoEnd) {
+            storeTwo(row, across, end - 2, out);
+            x = end;
         }
-        x = eightsEnd;
+        for (; x < end; ++x)
+            out[x] = blendPixel(row.top, row.bottom, row.weights, across, x);
     }
-    if (x < end) {
-        const int from = x;
-        for (int y = area.top; y < area.top + area.height; ++y) {
-            const RowTaps row(area, y);
-            auto *out = reinterpret_cast<uint32_t *>(area.target + qsizetype(y) * area.targetBytesPerLine);
-            x = from;
-            for (; x + 2 <= end && x < across.twoEnd; x += 2)
-                storeTwo(row, across, x, out);
-            if (x < end && end - 2 >= left && end - 2 < across.twoEnd) {
-                storeTwo(row, across, end - 2, out);
-                x = end;
-            }
-            for (; x < end; ++x)
-                out[x] = blendPixel(row.top, row.bottom, row.weights, across, x);
-        }
+}
+
+// Eight pixels at a time as far as eight have their columns within the row,
+// the rest row by row.
+__attribute__((target("avx2"))) void blendAvx2(const BlendArea &area)
+{
+    const int end = area.left + area.width;
+    const int eightsEnd = std::min(end, area.across.twoEnd + 1);
+    int from = area.left;
+    if (eightsEnd - area.left >= 8) {
+        blendEights(area, eightsEnd);
+        from = eightsEnd;
     }
+    if (from < end)
+        blendRowByRow(area, from);
     _mm256_zeroupper();
 }
 
