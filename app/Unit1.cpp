@@ -118,15 +118,17 @@ Page *TmainForm::buildPage(const PageRow &row)
 
 // The pages the title page hides. Built after the title page and the buttons,
 // they are put back beneath the buttons in their own creation order, hidden:
-// the title page is the one shown while they come into being.
+// the title page is the one shown while they come into being. A page is
+// narrowed before it is stacked, for a widget stacked anew has its
+// rectangle repainted, and the title page's pixels would be painted again.
 void TmainForm::buildRemainingPages()
 {
     if (GB1)
         return;
     for (const PageRow *row : RemainingPages) {
         Page *page = buildPage(*row);
-        page->stackUnder(Btn_tit);
         page->setWidth(0);
+        page->stackUnder(Btn_tit);
         page->show();
     }
     followWithTheScreenReader(RemainingPages);

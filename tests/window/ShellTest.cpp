@@ -7,6 +7,9 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using Shell = FormFixture;
@@ -106,6 +109,48 @@ TEST_F(TitleFirst, firstFrameHasTheTitlePageAndTheButtonsTheRestFollowInTheirOrd
         EXPECT_EQ(hidden->width(), 0) << hidden->objectName().toStdString();
         EXPECT_TRUE(hidden->isVisibleTo(form.get())) << hidden->objectName().toStdString();
     }
+}
+
+// Counts what the window paints once a condition holds.
+class PaintsOnceBuilt : public QObject
+{
+public:
+    PaintsOnceBuilt(QWidget *window, std::function<bool()> built)
+        : m_window(window)
+        , m_built(std::move(built))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintsOnceBuilt() override { qApp->removeEventFilter(this); }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == m_window && m_built())
+            painted << widget->objectName();
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<bool()> m_built;
+};
+
+// Built hidden, the other pages leave the first frame as it is: nothing is
+// painted again for them (a page stacked while it still had its size had its
+// whole rectangle repainted, the title page's pixels over again).
+TEST_F(TitleFirst, pagesBuiltAfterTheFirstFramePaintNothing)
+{
+    const auto form = start();
+    PaintsOnceBuilt paints(form.get(), [&] { return form->GB1 != nullptr; });
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->GB5 != nullptr; }));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_EQ(paints.painted.join(' ').toStdString(), "");
 }
 
 // A click that comes before the first frame finds every page there.
