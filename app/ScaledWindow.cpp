@@ -134,12 +134,22 @@ void ScaledWindow::notePainted(QWidget *widget, const QRegion &region)
         update(reached);
 }
 
-// Painted whole, a view has all its pixels where this one reads them.
-void ScaledWindow::repaintMovedViews()
+// The window paints what has changed, on the update request given or on
+// the one it has waiting, and a view whose pixels may have moved is painted
+// whole (then it has all its pixels where this one reads them): the pixels
+// of this one that all it painted reaches.
+QRegion ScaledWindow::windowPainted(QEvent *request)
 {
+    m_keepingPainted = true;
+    if (request)
+        QCoreApplication::sendEvent(m_window, request);
+    else
+        QCoreApplication::sendPostedEvents(m_window, QEvent::UpdateRequest);
     for (const QPointer<QWidget> &view : std::exchange(m_movedViews, {}))
         if (view)
             view->repaint();
+    m_keepingPainted = false;
+    return std::exchange(m_painted, QRegion());
 }
 
 // When its update is due, the window paints what has changed, and what it
@@ -147,11 +157,7 @@ void ScaledWindow::repaintMovedViews()
 // no repaint of this one of its own to wait for.
 bool ScaledWindow::updateWindow(QEvent *request)
 {
-    m_keepingPainted = true;
-    QCoreApplication::sendEvent(m_window, request);
-    repaintMovedViews();
-    m_keepingPainted = false;
-    showAtOnce(std::exchange(m_painted, QRegion()));
+    showAtOnce(windowPainted(request));
     return true;
 }
 
@@ -179,11 +185,7 @@ void ScaledWindow::paintEvent(QPaintEvent *event)
 {
     // Whatever the window has still to paint is painted first; what it paints
     // here is shown now, and the rest of it the next time.
-    m_keepingPainted = true;
-    QCoreApplication::sendPostedEvents(m_window, QEvent::UpdateRequest);
-    repaintMovedViews();
-    m_keepingPainted = false;
-    if (const QRegion later = std::exchange(m_painted, QRegion()) - event->region(); !later.isEmpty())
+    if (const QRegion later = windowPainted(nullptr) - event->region(); !later.isEmpty())
         update(later);
 
     QPainter painter(this);

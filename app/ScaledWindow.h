@@ -41,7 +41,7 @@ private:
     const QImage *windowPixels() const;
     bool shrinkInto(QPaintDevice *device, const QRegion &region) const;
     void notePainted(QWidget *widget, const QRegion &region);
-    void repaintMovedViews();
+    QRegion windowPainted(QEvent *request);
     bool updateWindow(QEvent *request);
     void showAtOnce(const QRegion &region);
     bool handOn(QEvent *event);
